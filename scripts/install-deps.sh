@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (and, with --test, testing) needs.
+# Does nothing when they are all present already, so repeated runs stay quick.
+set -euo pipefail
+
+build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libxcb1-dev
+                fp-utils-3.2.2)
+test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xserver-utils
+               imagemagick openbox xcompmgr)
+
+packages=("${build_packages[@]}")
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt_options=(-y -q --no-install-recommends -o DPkg::Lock::Timeout=600)
+apt-get update -q -o DPkg::Lock::Timeout=600
+apt-get install "${apt_options[@]}" "${missing[@]}"

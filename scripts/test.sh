@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything, and runs every test through ctest.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${COPPERKIN_BUILD_DIR:-$root/build}"
+bash "$root/scripts/install-deps.sh" --test
+bash "$root/scripts/build.sh" -DCOPPERKIN_BUILD_TESTS=ON
+cd "$build"
+ctest --output-on-failure --timeout 300 --parallel 2

@@ -1,0 +1,34 @@
+#pragma once
+// Paths given in the Windows shape ("\Resources\images\about.png") made to work on
+// every platform: separators mapped, and on a case-sensitive file system each part
+// matched without regard to case, as Windows would.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace copperkin {
+
+// A file-system path from UTF-8 text.
+std::filesystem::path pathFromUtf8(std::string_view utf8);
+
+// base followed by piece, with piece's backslashes turned into this platform's separator.
+std::string joinPath(std::string_view base, std::string_view piece);
+
+// As joinPath, then each part after base that does not exist in the spelling given
+// is looked up without regard to case ("Resources" finds "resources").
+std::string resolvePath(std::string_view base, std::string_view piece);
+
+// True when a file (not a folder) exists at path.
+bool fileExists(const std::string& path);
+// True when a folder exists at path.
+bool directoryExists(const std::string& path);
+
+// Replaces the file at path with content in one step: the content goes to a temporary
+// file beside it, is flushed to disk, and is renamed over the old file, so no reader
+// ever sees half a file. A read-only target is left alone. Returns false on failure.
+bool writeFileAtomically(const std::string& path, std::string_view content);
+
+// The whole content of a file, or nothing when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& content);
+
+} // namespace copperkin

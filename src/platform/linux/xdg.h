@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/services.h"
+
+namespace copperkin::platform {
+
+// $XDG_CONFIG_HOME, or ~/.config; empty when neither is known.
+std::string xdgConfigHome();
+
+// There is no registry here. The one value the program writes, the start-at-login
+// entry under the Run key, becomes an XDG autostart file; other values are dropped.
+class AutostartRegistry : public Registry {
+public:
+    void saveString(std::uintptr_t rootKey, const std::string& subKey, const std::string& valueName,
+                    const std::string& data) override;
+};
+
+} // namespace copperkin::platform

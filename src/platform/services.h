@@ -1,0 +1,148 @@
+#pragma once
+// The services the operating system gives, one interface each. The program talks
+// to the OS only through these seams; tests install their own implementations to
+// answer message boxes and record shell calls and sounds. The interfaces speak
+// standard types (UTF-8 std::string, plain structs) so that the Win32 side stays
+// free of Qt.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace copperkin::platform {
+
+// A native window handle (HWND on Windows, the X11 window id on Linux).
+using WindowHandle = std::uintptr_t;
+
+// Message box styles and answers, numbered as the classic message box numbers them.
+namespace MsgStyle {
+inline constexpr int OkOnly = 0;
+inline constexpr int YesNo = 4;
+inline constexpr int Critical = 16;
+inline constexpr int Question = 32;
+inline constexpr int Exclamation = 48;
+inline constexpr int Information = 64;
+inline constexpr int YesNoExclamation = YesNo | Exclamation; // 52
+} // namespace MsgStyle
+
+namespace MsgResult {
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+} // namespace MsgResult
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows a modal message box and returns the button chosen (MsgResult).
+    virtual int show(const std::string& prompt, int style, const std::string& title) = 0;
+};
+
+struct ShellRequest {
+    WindowHandle owner = 0;
+    std::string verb;          // "open", "Open" or "runas"
+    std::string file;          // what to open or run
+    std::string parameters;
+    std::string workingFolder;
+    int showCommand = 1;       // SW_SHOWNORMAL
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens or runs what the request names; returns a value above 32 on success,
+    // as the Windows shell does.
+    virtual int execute(const ShellRequest& request) = 0;
+};
+
+class Sounds {
+public:
+    virtual ~Sounds() = default;
+    // Starts playing a WAV file without waiting for it; a new sound cuts the old one off.
+    virtual void play(const std::string& path) = 0;
+};
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+    // Creates or opens subKey under rootKey and sets valueName to data as a string value.
+    virtual void saveString(std::uintptr_t rootKey, const std::string& subKey, const std::string& valueName,
+                            const std::string& data) = 0;
+};
+
+class Folders {
+public:
+    virtual ~Folders() = default;
+    // The path of a shell special folder (26: the per-user application data), or empty.
+    virtual std::string specialFolder(int folderNumber) = 0;
+};
+
+struct ScreenInfo {
+    int widthPixels = 0;
+    int heightPixels = 0;
+    int logicalDpiX = 96;
+    int logicalDpiY = 96;
+};
+
+class Screens {
+public:
+    virtual ~Screens() = default;
+    // The primary screen as it is now: size in pixels and logical DPI.
+    virtual ScreenInfo primary() = 0;
+};
+
+// Window level values: below all other windows, normal, on top of the others.
+namespace WindowLevel {
+inline constexpr int Bottom = 0;
+inline constexpr int Normal = 1;
+inline constexpr int TopMost = 2;
+} // namespace WindowLevel
+
+class WindowManager {
+public:
+    virtual ~WindowManager() = default;
+    // Puts a top-level window below the others, among the normal ones, or above them.
+    virtual void setWindowLevel(WindowHandle window, int level) = 0;
+    // Shows or removes the window's taskbar button without moving or flashing it.
+    virtual void setTaskbarButton(WindowHandle window, bool shown) = 0;
+};
+
+class SystemColours {
+public:
+    virtual ~SystemColours() = default;
+    // The button-face colour as 0x00BBGGRR.
+    virtual std::uint32_t buttonFaceColour() = 0;
+    // True when the desktop draws with visual styles (a theme) rather than the classic look.
+    virtual bool isThemeActive() = 0;
+};
+
+// The set of services in use. The program installs the real ones at start;
+// tests replace any of them.
+struct Services {
+    std::shared_ptr<MessageBoxes> messageBoxes;
+    std::shared_ptr<Shell> shell;
+    std::shared_ptr<Sounds> sounds;
+    std::shared_ptr<Registry> registry;
+    std::shared_ptr<Folders> folders;
+    std::shared_ptr<Screens> screens;
+    std::shared_ptr<WindowManager> windowManager;
+    std::shared_ptr<SystemColours> systemColours;
+};
+
+Services& services();
+
+// Shorthands for the common calls; each does nothing (or answers OK / empty)
+// when no implementation is installed.
+int messageBox(const std::string& prompt, int style, const std::string& title);
+int shellExecute(const ShellRequest& request);
+void playSound(const std::string& path);
+std::string specialFolder(int folderNumber);
+
+// Registry roots, numbered as Windows numbers them.
+inline constexpr std::uintptr_t HKEY_CURRENT_USER_ROOT = 0x80000001u;
+
+// The per-user start-at-login entry that Save sets or clears.
+inline constexpr const char* kRunSubKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+} // namespace copperkin::platform

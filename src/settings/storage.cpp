@@ -1,0 +1,109 @@
+#include "settings/storage.h"
+
+#include "core/paths.h"
+#include "core/vberror.h"
+#include "platform/services.h"
+#include "settings/inifile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace copperkin {
+namespace {
+
+void raiseFileError(const std::error_code& error)
+{
+    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system)
+        throw VbError::permissionDenied();
+    if (error == std::errc::no_such_file_or_directory) throw VbError::pathNotFound();
+    throw VbError::pathFileAccess();
+}
+
+void createFolder(const std::string& path)
+{
+    std::error_code error;
+    // The parent (~/.config on Linux) may be missing in a fresh home, so create it too.
+    std::filesystem::create_directories(pathFromUtf8(path), error);
+    if (error) raiseFileError(error);
+    if (!directoryExists(path)) throw VbError::pathFileAccess(); // a file is in the way
+}
+
+void createEmptyFile(const std::string& path)
+{
+    std::ofstream file(pathFromUtf8(path), std::ios::binary);
+    if (!file) throw VbError::pathFileAccess();
+}
+
+// A settings file that cannot be written would silently lose every change.
+void checkWritable(const std::string& path)
+{
+    std::error_code error;
+    const auto perms = std::filesystem::status(pathFromUtf8(path), error).permissions();
+    using std::filesystem::perms;
+    if (!error && (perms & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none)
+        throw VbError::permissionDenied();
+}
+
+} // namespace
+
+void getToolSettingsFile(SettingsLocation& location)
+{
+    guarded({"getToolSettingsFile", "Form modMain"}, [&] {
+        location.settingsDir = joinPath(fSpecialFolder(CSIDL_APPDATA), location.settingsFolderName);
+        location.settingsFile = joinPath(location.settingsDir, "\\settings.ini");
+        if (!fDirExists(location.settingsDir)) createFolder(location.settingsDir);
+        if (!fFExists(location.settingsFile)) createEmptyFile(location.settingsFile);
+        checkWritable(location.settingsFile);
+    });
+}
+
+std::string fGetINISetting(const std::string& section, const std::string& key, const std::string& file)
+{
+    std::string value;
+    guarded({"fGetINISetting", "module module1"}, [&] { value = ini::readFileValue(file, section, key); });
+    return value;
+}
+
+void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
+                    const std::string& file)
+{
+    guarded({"sPutINISetting", "module module1"}, [&] {
+        const std::optional<std::string_view> text = value ? std::optional<std::string_view>(*value) : std::nullopt;
+        ini::writeFileValue(file, section, key, text);
+    });
+}
+
+void savestring(std::uintptr_t rootKey, const std::string& subKey, const std::string& valueName,
+                const std::string& data)
+{
+    guarded({"savestring", "module module1"}, [&] {
+        if (auto& registry = platform::services().registry) registry->saveString(rootKey, subKey, valueName, data);
+    });
+}
+
+std::string fSpecialFolder(int folderNumber)
+{
+    std::string path;
+    guarded({"fSpecialFolder", "Module Module1"}, [&] {
+        path = platform::specialFolder(folderNumber);
+        if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+    });
+    return path;
+}
+
+bool fFExists(const std::string& path)
+{
+    bool exists = false;
+    guarded({"fFExists", "Module Module1"}, [&] { exists = fileExists(path); });
+    return exists;
+}
+
+bool fDirExists(const std::string& path)
+{
+    bool exists = false;
+    guarded({"fDirExists", "Module Module1"}, [&] { exists = directoryExists(path); });
+    return exists;
+}
+
+} // namespace copperkin
