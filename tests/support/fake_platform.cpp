@@ -1,0 +1,27 @@
+#include "support/fake_platform.h"
+
+namespace copperkin::testing {
+
+int FakeMessageBoxes::show(const std::string& prompt, int style, const std::string& title)
+{
+    shown.push_back({prompt, style, title});
+    if (answers.empty()) return (style & 7) == platform::MsgStyle::YesNo ? platform::MsgResult::Yes : platform::MsgResult::Ok;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+int FakeShell::execute(const platform::ShellRequest& request)
+{
+    requests.push_back(request);
+    return result;
+}
+
+FakePlatform::FakePlatform() : saved_(platform::services())
+{
+    platform::services() = {messageBoxes, shell, sounds, registry, folders, screens, windowManager, systemColours};
+}
+
+FakePlatform::~FakePlatform() { platform::services() = saved_; }
+
+} // namespace copperkin::testing

@@ -1,0 +1,101 @@
+#pragma once
+// Stand-ins for the OS services: they answer message boxes from a script, record
+// shell calls and sounds, and report a screen the test chooses. Installing a
+// FakePlatform replaces every service; its destructor puts the old ones back.
+#include "platform/services.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace copperkin::testing {
+
+struct ShownMessage {
+    std::string prompt;
+    int style;
+    std::string title;
+};
+
+class FakeMessageBoxes : public platform::MessageBoxes {
+public:
+    int show(const std::string& prompt, int style, const std::string& title) override;
+    std::vector<ShownMessage> shown;
+    std::deque<int> answers; // answered in order; OK (or Yes for a question) when empty
+};
+
+class FakeShell : public platform::Shell {
+public:
+    int execute(const platform::ShellRequest& request) override;
+    std::vector<platform::ShellRequest> requests;
+    int result = 42;
+};
+
+class FakeSounds : public platform::Sounds {
+public:
+    void play(const std::string& path) override { played.push_back(path); }
+    std::vector<std::string> played;
+};
+
+class FakeRegistry : public platform::Registry {
+public:
+    struct Write {
+        std::uintptr_t rootKey;
+        std::string subKey, valueName, data;
+    };
+    void saveString(std::uintptr_t rootKey, const std::string& subKey, const std::string& valueName,
+                    const std::string& data) override
+    {
+        writes.push_back({rootKey, subKey, valueName, data});
+    }
+    std::vector<Write> writes;
+};
+
+class FakeFolders : public platform::Folders {
+public:
+    std::string specialFolder(int folderNumber) override { return folderNumber == 26 ? appData : std::string(); }
+    std::string appData;
+};
+
+class FakeScreens : public platform::Screens {
+public:
+    platform::ScreenInfo primary() override { return screen; }
+    platform::ScreenInfo screen{1920, 1080, 96, 96};
+};
+
+class FakeWindowManager : public platform::WindowManager {
+public:
+    void setWindowLevel(platform::WindowHandle window, int level) override { levels.push_back({window, level}); }
+    void setTaskbarButton(platform::WindowHandle window, bool shown) override { taskbar.push_back({window, shown}); }
+    std::vector<std::pair<platform::WindowHandle, int>> levels;
+    std::vector<std::pair<platform::WindowHandle, bool>> taskbar;
+};
+
+class FakeSystemColours : public platform::SystemColours {
+public:
+    std::uint32_t buttonFaceColour() override { return buttonFace; }
+    bool isThemeActive() override { return themeActive; }
+    std::uint32_t buttonFace = 0xF0F0F0;
+    bool themeActive = true;
+};
+
+class FakePlatform {
+public:
+    FakePlatform();
+    ~FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    std::shared_ptr<FakeMessageBoxes> messageBoxes = std::make_shared<FakeMessageBoxes>();
+    std::shared_ptr<FakeShell> shell = std::make_shared<FakeShell>();
+    std::shared_ptr<FakeSounds> sounds = std::make_shared<FakeSounds>();
+    std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
+    std::shared_ptr<FakeFolders> folders = std::make_shared<FakeFolders>();
+    std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
+    std::shared_ptr<FakeWindowManager> windowManager = std::make_shared<FakeWindowManager>();
+    std::shared_ptr<FakeSystemColours> systemColours = std::make_shared<FakeSystemColours>();
+
+private:
+    platform::Services saved_;
+};
+
+} // namespace copperkin::testing
