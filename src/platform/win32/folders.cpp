@@ -1,19 +1,11 @@
-#include "platform/native.h"
+#include "platform/win32/wide.h"
+#include "platform/win32/win32_services.h"
 
 #include <windows.h>
 #include <shlobj.h>
 
-namespace copperkin::platform {
+namespace copperkin::platform::win32 {
 namespace {
-
-std::string toUtf8(const wchar_t* wide)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
-    std::string utf8(static_cast<std::size_t>(size - 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
 
 class Win32Folders : public Folders {
 public:
@@ -27,9 +19,6 @@ public:
 
 } // namespace
 
-void installNativeServices(Services& services)
-{
-    services.folders = std::make_shared<Win32Folders>();
-}
+std::shared_ptr<Folders> makeFolders() { return std::make_shared<Win32Folders>(); }
 
-} // namespace copperkin::platform
+} // namespace copperkin::platform::win32

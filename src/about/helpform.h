@@ -1,0 +1,28 @@
+#pragma once
+// The one-page help: a window showing one picture; a click on it hides the window.
+#include "toolkit/platformform.h"
+
+#include <QLabel>
+
+namespace copperkin {
+
+class HelpForm : public toolkit::PlatformForm {
+    Q_OBJECT
+public:
+    HelpForm();
+
+    QLabel* picHelp;
+    void picHelp_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+HelpForm& helpForm();
+bool helpFormLoaded();
+void unloadHelpForm();
+
+// Centres the help window on the screen and shows it.
+void showHelpFormCentred();
+
+} // namespace copperkin

@@ -1,0 +1,70 @@
+// Copperkin: a coin on the desktop.
+#include "platform/qt/qt_services.h"
+#include "startup/globals.h"
+#include "startup/modmain.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Qt ends the process when it cannot reach a display; say so in one line instead.
+void reportFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    std::fprintf(stderr, "Copperkin: cannot start: %s\n", qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    std::_Exit(2);
+}
+
+bool haveDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x11 && *x11 && wayland && *wayland) {
+        // A window cannot place itself on Wayland: use XWayland.
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    return (x11 && *x11) || (wayland && *wayland);
+#else
+    return true;
+#endif
+}
+
+std::string argumentText(int argc, char* argv[])
+{
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr, "Copperkin: cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+        return 2;
+    }
+    qInstallMessageHandler(reportFatal);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
+    QApplication::setApplicationName(QStringLiteral("Copperkin"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    copperkin::platform::installDefaultServices();
+    copperkin::setProgramFolder(QApplication::applicationDirPath().toStdString());
+    copperkin::Main(argumentText(argc, argv));
+    return 0;
+}

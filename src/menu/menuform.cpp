@@ -1,0 +1,65 @@
+#include "menu/menuform.h"
+
+#include <QCursor>
+
+namespace copperkin {
+namespace {
+
+toolkit::FormInstance<MenuForm>& instance()
+{
+    static toolkit::FormInstance<MenuForm> form;
+    return form;
+}
+
+} // namespace
+
+MenuForm& menuForm() { return instance().get(); }
+bool menuFormLoaded() { return instance().loaded(); }
+void unloadMenuForm() { instance().unload(); }
+
+MenuForm::MenuForm()
+{
+    // Never seen: it only owns the menu.
+    resize(1, 1);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+
+    mnuMainMenu = new QMenu(QStringLiteral("mainmenu"), this);
+    QMenu* m = mnuMainMenu;
+    mnuAbout = addItem(m, "About Copperkin Cairo widget", &MenuForm::mnuAbout_Click);
+    m->addSeparator();
+    mnuProgramPreferences = addItem(m, "Widget Preferences", &MenuForm::mnuProgramPreferences_Click);
+    m->addSeparator();
+    mnuCoffee = addItem(m, "Donate a coffee with KoFi", &MenuForm::mnuCoffee_Click);
+    blank7 = addItem(m, "");
+    mnuHelpSplash = addItem(m, "Copperkin One-Page Help", &MenuForm::mnuHelpSplash_Click);
+    mnuOnline = m->addMenu(QStringLiteral("Online Help and other options"));
+    mnuWidgets = addItem(mnuOnline, "See the other widgets", &MenuForm::mnuWidgets_Click);
+    mnuLatest = addItem(mnuOnline, "Download Latest Version from Github", &MenuForm::mnuLatest_Click);
+    mnuSupport = addItem(mnuOnline, "Contact Support", &MenuForm::mnuSupport_Click);
+    mnuFacebook = addItem(mnuOnline, "Chat about the widget on Facebook", &MenuForm::mnuFacebook_Click);
+    mnuHelpHTM = addItem(mnuOnline, "Open Help CHM", &MenuForm::mnuHelpHTM_Click);
+    blank2 = addItem(m, "");
+    mnuAppFolder = addItem(m, "Reveal Widget in Windows Explorer", &MenuForm::mnuAppFolder_Click);
+    blank4 = addItem(m, "");
+    menuRestart = addItem(m, "Reload Widget (F5)", &MenuForm::menuRestart_Click);
+    mnuEditWidget = addItem(m, "Edit Widget using...", &MenuForm::mnuEditWidget_Click);
+    mnuSwitchOff = addItem(m, "Switch off my functions", &MenuForm::mnuSwitchOff_Click);
+    mnuTurnFunctionsOn = addItem(m, "Turn all functions ON", &MenuForm::mnuTurnFunctionsOn_Click);
+    m->addSeparator();
+    mnuLockWidget = addItem(m, "Lock Widget", &MenuForm::mnuLockWidget_Click);
+    mnuHideWidget = addItem(m, "Hide Widget", &MenuForm::mnuHideWidget_Click);
+    mnuQuit = addItem(m, "Close Widget", &MenuForm::mnuQuit_Click);
+
+    for (QAction* checkable : {mnuSwitchOff, mnuTurnFunctionsOn, mnuLockWidget}) checkable->setCheckable(true);
+}
+
+QAction* MenuForm::addItem(QMenu* menu, const char* caption, void (MenuForm::*handler)())
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    if (handler) connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void MenuForm::popupMainMenu() { mnuMainMenu->popup(QCursor::pos()); }
+
+} // namespace copperkin

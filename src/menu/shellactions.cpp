@@ -1,0 +1,54 @@
+#include "menu/shellactions.h"
+
+#include "core/paths.h"
+#include "core/vberror.h"
+#include "menu/menuform.h"
+#include "settings/storage.h"
+#include "startup/globals.h"
+
+namespace copperkin {
+
+std::string soundsFolder() { return resolvePath(programFolder(), "\\resources\\sounds\\"); }
+
+void playWidgetSound(const std::string& fileName)
+{
+    const std::string path = soundsFolder() + fileName;
+    const bool exists = fFExists(path);
+    if (!exists || globals().enableSounds != "1") return;
+    platform::playSound(path);
+}
+
+void confirmAndOpenLink(const std::string& question, const std::string& address, platform::WindowHandle owner)
+{
+    const int answer = platform::messageBox(question, platform::MsgStyle::YesNoExclamation, kAppTitle);
+    if (answer != platform::MsgResult::Yes) return;
+    platform::shellExecute({owner, "Open", address, "", programFolder(), 1});
+}
+
+void mnuCoffee_ClickEvent()
+{
+    guarded({"mnuCoffee_ClickEvent", "Module Module1"}, [] {
+        confirmAndOpenLink(" Help support the creation of more widgets like this, DO send us a coffee! This button "
+                           "opens a browser window and connects to the Kofi donate page for this widget). Will you be "
+                           "kind and proceed?",
+                           links::kDonate, menuForm().hWnd());
+    });
+}
+
+void mnuSupport_ClickEvent()
+{
+    guarded({"mnuSupport_ClickEvent", "Module Module1"}, [] {
+        confirmAndOpenLink("Visiting the support page - this button opens a browser window and connects to our Github "
+                           "issues page where you can send us a support query. Proceed?",
+                           links::kSupport, menuForm().hWnd());
+    });
+}
+
+void openHelpFile(platform::WindowHandle owner, const std::string& missingMessage)
+{
+    const std::string path = resolvePath(programFolder(), "\\help\\Help.chm");
+    if (fFExists(path)) platform::shellExecute({owner, "Open", path, "", programFolder(), 1});
+    else platform::messageBox(missingMessage, platform::MsgStyle::OkOnly, kAppTitle);
+}
+
+} // namespace copperkin

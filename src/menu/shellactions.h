@@ -1,0 +1,36 @@
+#pragma once
+// Every sound and every link of the program goes through here, and so does
+// opening the help file.
+#include "platform/services.h"
+
+#include <string>
+
+namespace copperkin {
+
+// The program's web addresses, one each.
+namespace links {
+inline constexpr const char* kDonate = "https://copperkin.example.org/donate";
+inline constexpr const char* kSupport = "https://copperkin.example.org/source/issues";
+inline constexpr const char* kChat = "https://copperkin.example.org/chat";
+inline constexpr const char* kLatestRelease = "https://copperkin.example.org/source/releases/latest/Copperkin-setup.exe";
+inline constexpr const char* kWidgetGallery = "https://copperkin.example.org/widgets";
+inline constexpr const char* kSourceRepository = "https://copperkin.example.org/source";
+} // namespace links
+
+// Plays a sound from the sounds folder when sounds are on and the file exists.
+void playWidgetSound(const std::string& fileName);
+
+// Asks the question and, on Yes, opens the address in the default browser.
+void confirmAndOpenLink(const std::string& question, const std::string& address, platform::WindowHandle owner);
+
+// The two link commands several windows share.
+void mnuCoffee_ClickEvent();
+void mnuSupport_ClickEvent();
+
+// Opens help\Help.chm, or shows missingMessage when it is not there.
+void openHelpFile(platform::WindowHandle owner, const std::string& missingMessage);
+
+// The sounds folder, ending with a separator.
+std::string soundsFolder();
+
+} // namespace copperkin

@@ -1,0 +1,38 @@
+#pragma once
+// Qt implementations of the seams.
+#include "platform/services.h"
+
+#include <QSoundEffect>
+
+#include <memory>
+
+namespace copperkin::platform {
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    int show(const std::string& prompt, int style, const std::string& title) override;
+};
+
+// Opens documents, folders and addresses with the desktop's default application;
+// runs command lines detached, as the user's own command (there is no elevation here).
+class QtShell : public Shell {
+public:
+    int execute(const ShellRequest& request) override;
+};
+
+// Plays WAV files without waiting; a new sound stops the one before. Without an
+// audio device nothing is heard and nothing waits.
+class QtSounds : public Sounds {
+public:
+    void play(const std::string& path) override;
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+class QtScreens : public Screens {
+public:
+    ScreenInfo primary() override;
+};
+
+} // namespace copperkin::platform

@@ -1,0 +1,11 @@
+#pragma once
+// The OS services Qt gives on every platform: message boxes, the shell, sounds
+// and the screen. On Linux the X11 window manager states come from here too.
+#include "platform/services.h"
+
+namespace copperkin::platform {
+
+// Installs the Qt implementations, then the native ones, which take precedence.
+void installDefaultServices();
+
+} // namespace copperkin::platform

@@ -1,0 +1,105 @@
+#include "platform/qt/x11_window_manager.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace copperkin::platform {
+namespace {
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr),
+                                                                          &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+bool isMapped(xcb_connection_t* c, xcb_window_t window)
+{
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
+    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
+{
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// Adds or removes states: by message to the window manager once the window is
+// mapped, by editing the property before (the manager reads it when mapping).
+void changeStates(xcb_window_t window, const std::vector<const char*>& add, const std::vector<const char*>& remove)
+{
+    xcb_connection_t* c = connection();
+    if (!c || window == 0) return;
+    const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
+
+    if (isMapped(c, window)) {
+        auto send = [&](bool adding, const char* name) {
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = window;
+            event.type = netWmState;
+            event.data.data32[0] = adding ? 1 : 0;
+            event.data.data32[1] = atom(c, name);
+            event.data.data32[3] = 1; // from an application
+            xcb_send_event(c, 0, rootOf(c, window),
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&event));
+        };
+        for (const char* name : remove) send(false, name);
+        for (const char* name : add) send(true, name);
+    } else {
+        std::vector<xcb_atom_t> states;
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64), nullptr),
+            &std::free);
+        if (reply && reply->format == 32) {
+            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+            states.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
+        }
+        for (const char* name : remove) std::erase(states, atom(c, name));
+        for (const char* name : add)
+            if (std::find(states.begin(), states.end(), atom(c, name)) == states.end()) states.push_back(atom(c, name));
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(states.size()), states.data());
+    }
+    xcb_flush(c);
+}
+
+} // namespace
+
+void X11WindowManager::setWindowLevel(WindowHandle window, int level)
+{
+    const auto id = static_cast<xcb_window_t>(window);
+    switch (level) {
+    case WindowLevel::Bottom: changeStates(id, {"_NET_WM_STATE_BELOW"}, {"_NET_WM_STATE_ABOVE"}); break;
+    case WindowLevel::Normal: changeStates(id, {}, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW"}); break;
+    case WindowLevel::TopMost: changeStates(id, {"_NET_WM_STATE_ABOVE"}, {"_NET_WM_STATE_BELOW"}); break;
+    default: break;
+    }
+}
+
+void X11WindowManager::setTaskbarButton(WindowHandle window, bool shown)
+{
+    const auto id = static_cast<xcb_window_t>(window);
+    if (shown) changeStates(id, {}, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    else changeStates(id, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, {});
+}
+
+} // namespace copperkin::platform

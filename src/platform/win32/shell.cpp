@@ -1,0 +1,27 @@
+#include "platform/win32/wide.h"
+#include "platform/win32/win32_services.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace copperkin::platform::win32 {
+namespace {
+
+class Win32Shell : public Shell {
+public:
+    int execute(const ShellRequest& request) override
+    {
+        // Empty parameters and working folder are passed as none, not as empty texts.
+        const std::wstring verb = toWide(request.verb), file = toWide(request.file),
+                           parameters = toWide(request.parameters), folder = toWide(request.workingFolder);
+        const HINSTANCE result = ShellExecuteW(reinterpret_cast<HWND>(request.owner), orNull(verb), file.c_str(),
+                                               orNull(parameters), orNull(folder), request.showCommand);
+        return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+    }
+};
+
+} // namespace
+
+std::shared_ptr<Shell> makeShell() { return std::make_shared<Win32Shell>(); }
+
+} // namespace copperkin::platform::win32

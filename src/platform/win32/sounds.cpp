@@ -1,0 +1,23 @@
+#include "platform/win32/wide.h"
+#include "platform/win32/win32_services.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace copperkin::platform::win32 {
+namespace {
+
+class Win32Sounds : public Sounds {
+public:
+    void play(const std::string& path) override
+    {
+        // Asynchronous, so a new sound stops the one playing; no default beep for a bad file.
+        PlaySoundW(toWide(path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    }
+};
+
+} // namespace
+
+std::shared_ptr<Sounds> makeSounds() { return std::make_shared<Win32Sounds>(); }
+
+} // namespace copperkin::platform::win32

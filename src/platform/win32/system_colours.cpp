@@ -1,0 +1,21 @@
+#include "platform/win32/win32_services.h"
+
+#include <windows.h>
+#include <uxtheme.h>
+
+namespace copperkin::platform::win32 {
+namespace {
+
+class Win32SystemColours : public SystemColours {
+public:
+    std::uint32_t buttonFaceColour() override { return GetSysColor(COLOR_BTNFACE); }
+
+    // Only the low 16 bits of the answer count.
+    bool isThemeActive() override { return (IsThemeActive() & 0xFFFF) != 0; }
+};
+
+} // namespace
+
+std::shared_ptr<SystemColours> makeSystemColours() { return std::make_shared<Win32SystemColours>(); }
+
+} // namespace copperkin::platform::win32

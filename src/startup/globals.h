@@ -1,0 +1,53 @@
+#pragma once
+// The program-wide state: every setting as text named by its key, where the
+// settings live, the screen measurements, the counters, and the widget objects.
+#include "settings/catalogue.h"
+#include "settings/storage.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace copperkin {
+
+class cfMain;
+class cwPlanet;
+class cwAbout;
+
+struct ScreenMeasurements {
+    std::int32_t screenWidthTwips = 0;
+    std::int32_t screenHeightTwips = 0;
+    std::int32_t screenHeightPixels = 0;
+    std::int32_t screenWidthPixels = 0;
+    std::int32_t oldScreenHeightPixels = 0;
+    std::int32_t oldScreenWidthPixels = 0;
+    std::int32_t screenTwipsPerPixelX = 0;
+    std::int32_t screenTwipsPerPixelY = 0;
+};
+
+struct GlobalState : Settings, SettingsLocation, ScreenMeasurements {
+    std::int16_t revealCounter = 0;
+    std::int16_t minutesToHide = 0;
+    std::int32_t lastButtonFaceColour = 0;
+    bool shiftKeyHeld = false;
+    std::string screenOrientation;
+
+    // Kept across resets: the host is made once, the widgets by each start.
+    std::shared_ptr<cwPlanet> planetWidget;
+    std::shared_ptr<cwAbout> aboutWidget;
+};
+
+GlobalState& globals();
+
+// Resets everything but the widget objects to its start-up value.
+void initialiseGlobalVars();
+
+// The folder holding the executable (tests may point it elsewhere).
+const std::string& programFolder();
+void setProgramFolder(const std::string& folder);
+
+// The settings file's one section and file, for single reads and writes.
+std::string readSetting(const std::string& key);
+void writeSetting(const std::string& key, const std::string& value);
+
+} // namespace copperkin

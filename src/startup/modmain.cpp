@@ -1,0 +1,104 @@
+#include "startup/modmain.h"
+
+#include "core/paths.h"
+#include "core/vberror.h"
+#include "placement/display.h"
+#include "placement/orientation.h"
+#include "prefs/planetprefs.h"
+#include "settings/catalogue.h"
+#include "startup/globals.h"
+#include "startup/lifecycle.h"
+#include "startup/toolkit_access.h"
+#include "widget/mainwindow.h"
+
+#include <QString>
+
+#include <array>
+#include <utility>
+
+namespace copperkin {
+namespace {
+
+std::string& commandLine()
+{
+    static std::string text;
+    return text;
+}
+
+} // namespace
+
+const std::string& commandLineText() { return commandLine(); }
+void setCommandLineText(const std::string& text) { commandLine() = text; }
+
+void Main(const std::string& arguments)
+{
+    guarded({"Main", "Module modMain"}, [&] {
+        setCommandLineText(arguments);
+        main_routine();
+    });
+}
+
+void main_routine()
+{
+    guarded({"main_routine", "Module modMain"}, [] {
+        const std::string arguments = commandLineText();
+        initialiseGlobalVars();
+        addImagesToImageList();
+        GlobalState& g = globals();
+        getToolSettingsFile(g);
+        readSettingsFile(g, g.settingsSection, g.settingsFile);
+        createFormOnCurrentDisplay();
+        makeVisibleFormElements();
+        determineScreenDimensions();
+        adjustMainControls();
+        mainScreen();
+        handleUnhideMode(arguments);
+        if (g.firstTimeRun == "true") makeProgramPreferencesAvailable();
+        checkFirstTime();
+        configureTimers();
+        loadPlanetPrefsHidden();
+
+        toolkit::FormFactory& forms = Cairo()->widgetForms();
+        if (forms.messageLoopState() == 0) forms.runMessageLoop();
+    });
+}
+
+void addImagesToImageList()
+{
+    guarded({"addImagesToImageList", "Module modMain"}, [] {
+        static constexpr std::array<std::pair<const char*, const char*>, 2> kImages{{
+            {"about", "\\Resources\\images\\about.png"},
+            {"planet", "\\Resources\\images\\Copperkin.png"},
+        }};
+        toolkit::Root* root = Cairo();
+        if (!root) throw VbError::objectNotSet();
+        for (const auto& [key, file] : kImages)
+            root->imageList().add(QString::fromUtf8(key),
+                                  QString::fromStdString(resolvePath(programFolder(), file)));
+    });
+}
+
+void checkFirstTime()
+{
+    guarded({"checkFirstTime", "Module modMain"}, [] {
+        GlobalState& g = globals();
+        if (g.firstTimeRun != "true") return;
+        g.firstTimeRun = "false";
+        sPutINISetting(g.settingsSection, "firstTimeRun", g.firstTimeRun, g.settingsFile);
+    });
+}
+
+void handleUnhideMode(const std::string& arguments)
+{
+    constexpr ErrorSite site{"handleUnhideMode", "Module modMain"};
+    if (arguments != "unhide") return;
+    GlobalState& g = globals();
+    guarded(site, [&] {
+        g.unhide = "true";
+        sPutINISetting(g.settingsSection, "unhide", g.unhide, g.settingsFile);
+    });
+    guarded(site, [] { Form_Unload(); });
+    endProcess(); // reached only when the shutdown could not end the process
+}
+
+} // namespace copperkin

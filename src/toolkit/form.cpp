@@ -1,0 +1,100 @@
+#include "toolkit/form.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace copperkin::toolkit {
+
+int keyCode(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+Form::Form(ImageList& images, const QString& caption, int width, int height)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), root_(new WidgetBase(images))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(caption);
+    resize(width, height);
+    root_->setParent(this);
+    root_->setGeometry(0, 0, width, height);
+}
+
+Form::~Form() { widgets().clear(); }
+
+void Form::moveTo(int left, int top, int width, int height)
+{
+    QWidget::move(left, top);
+    if (width > 0 && height > 0) resize(width, height);
+}
+
+int Form::windowStateCode() const
+{
+    const Qt::WindowStates states = windowState();
+    if (states & Qt::WindowMinimized) return WindowState::Minimised;
+    if (states & Qt::WindowMaximized) return WindowState::Maximised;
+    return WindowState::Normal;
+}
+
+void Form::setWindowStateCode(int state)
+{
+    setWindowState(state == WindowState::Minimised ? Qt::WindowMinimized
+                   : state == WindowState::Maximised ? Qt::WindowMaximized
+                                                     : Qt::WindowNoState);
+}
+
+void Form::unload()
+{
+    hide();
+    widgets().clear();
+    events_ = nullptr;
+    deleteLater();
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = mapFromGlobal(event->globalPosition());
+    if (events_) events_->MouseMove(buttonsCode(event->buttons()), shiftCode(event->modifiers()), at.x(), at.y());
+}
+
+void Form::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Form::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = mapFromGlobal(event->globalPosition());
+    if (events_) events_->MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (events_) events_->DblClick();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (events_) events_->KeyDown(keyCode(event->key()), shiftCode(event->modifiers()));
+}
+
+} // namespace copperkin::toolkit

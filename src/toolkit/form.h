@@ -1,0 +1,75 @@
+#pragma once
+// A top-level toolkit form: frameless, per-pixel transparent, showing only what
+// its widgets paint. It raises double-click, mouse move/up and key-down events
+// for its whole area, also where a widget lies.
+#include "toolkit/widgetbase.h"
+#include "toolkit/widgetcollection.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace copperkin::toolkit {
+
+class FormEvents {
+public:
+    virtual ~FormEvents() = default;
+    virtual void DblClick() {}
+    virtual void MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    virtual void MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    virtual void KeyDown(int /*keyCode*/, int /*shift*/) {}
+};
+
+// Window states as the forms number them.
+namespace WindowState {
+inline constexpr int Normal = 0;
+inline constexpr int Minimised = 1;
+inline constexpr int Maximised = 2;
+} // namespace WindowState
+
+// The key code of a key press, numbered as Windows' virtual keys (F5 is 116, Shift 16).
+int keyCode(int qtKey);
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(ImageList& images, const QString& caption, int width, int height);
+    ~Form() override;
+
+    void setEvents(FormEvents* events) { events_ = events; }
+
+    WidgetBase& rootWidget() { return *root_; }
+    WidgetCollection& widgets() { return root_->widgets(); }
+
+    int left() const { return x(); }
+    int top() const { return y(); }
+    void setLeft(int left) { QWidget::move(left, y()); }
+    void setTop(int top) { QWidget::move(x(), top); }
+    // Moves the form; a width or height of 0 keeps the size.
+    void moveTo(int left, int top, int width = 0, int height = 0);
+
+    std::uintptr_t hWnd() { return static_cast<std::uintptr_t>(winId()); }
+    int windowStateCode() const;
+    void setWindowStateCode(int state);
+
+    // Makes the native window exist, so level and taskbar state can be applied before showing.
+    void prepare() { winId(); }
+    void showForm() { show(); }
+    void hideForm() { hide(); }
+    // Takes the form down: hidden at once, its widgets gone, the window deleted
+    // once the current event is over (it may be the one running this).
+    void unload();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    WidgetBase* root_;
+    FormEvents* events_ = nullptr;
+};
+
+} // namespace copperkin::toolkit

@@ -1,0 +1,35 @@
+#pragma once
+// The process-wide list of pictures, drawn by key. Scaled copies are cached per
+// target size, so a repaint at an unchanged zoom is a single blit.
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+#include <list>
+
+namespace copperkin::toolkit {
+
+class ImageList {
+public:
+    // Loads the picture under key; adding a key already held replaces its picture.
+    // A file that cannot be read leaves a null image under the key.
+    QImage add(const QString& key, const QString& path);
+    bool contains(const QString& key) const { return images_.contains(key); }
+    QImage image(const QString& key) const { return images_.value(key); }
+
+    // The picture scaled smoothly to size (device pixels), from the cache when possible.
+    QImage scaled(const QString& key, const QSize& size);
+
+private:
+    struct ScaledCopy {
+        QString key;
+        QSize size;
+        QImage image;
+    };
+    static constexpr std::size_t kCachedCopies = 6;
+
+    QHash<QString, QImage> images_;
+    std::list<ScaledCopy> scaledCopies_; // most recently used first
+};
+
+} // namespace copperkin::toolkit

@@ -1,0 +1,134 @@
+#include "widget/cfmain.h"
+
+#include "about/cwabout.h"
+#include "core/vbconv.h"
+#include "core/vberror.h"
+#include "platform/services.h"
+#include "prefs/planetprefs.h"
+#include "startup/globals.h"
+#include "startup/toolkit_access.h"
+#include "widget/cwplanet.h"
+#include "widget/keyboard.h"
+#include "widget/mainwindow.h"
+
+#include <cstdlib>
+
+namespace copperkin {
+namespace {
+
+constexpr const char* kModule = "Class Module cfMain";
+
+std::string environmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Replaces a %name% placeholder in any letter case, as Windows matches variable names.
+std::string expandPlaceholder(std::string text, std::string_view placeholder, const std::string& value)
+{
+    const std::string lowerPlaceholder = toLowerAscii(placeholder);
+    for (std::size_t at = toLowerAscii(text).find(lowerPlaceholder); at != std::string::npos;
+         at = toLowerAscii(text).find(lowerPlaceholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+} // namespace
+
+std::string expandCommandPlaceholders(const std::string& command)
+{
+    std::string profile = environmentValue("USERPROFILE");
+    if (profile.empty()) profile = environmentValue("HOME");
+    std::string expanded = expandPlaceholder(command, "%userprofile%", profile);
+    const std::string systemRoot = environmentValue("SYSTEMROOT");
+    if (!systemRoot.empty()) expanded = expandPlaceholder(expanded, "%systemroot%", systemRoot);
+    return expanded;
+}
+
+cfMain& widgetHost()
+{
+    static cfMain host;
+    return host;
+}
+
+void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const QString& caption)
+{
+    guarded({"InitAndShowAsFreeForm", kModule}, [&] {
+        toolkit::FormFactory& forms = Cairo()->widgetForms();
+        planetForm_ = forms.create(caption, 1200, 1200);
+        planetForm_->setEvents(this);
+        planetForm_->rootWidget().setColour(-1);
+        globals().planetWidget =
+            planetForm_->widgets().add(std::make_shared<cwPlanet>(), QStringLiteral("planet widget"), 0, 0, 1000, 1000);
+        planetForm_->moveTo(x, y);
+        planetForm_->prepare();
+        setWindowZordering();
+
+        aboutForm_ = forms.create(caption, 350, 675);
+        aboutForm_->rootWidget().setColour(-1);
+        globals().aboutWidget =
+            aboutForm_->widgets().add(std::make_shared<cwAbout>(), QStringLiteral("about"), 0, 0, 470, 670);
+    });
+}
+
+void cfMain::unloadForms()
+{
+    if (aboutForm_) aboutForm_->unload();
+    if (planetForm_) planetForm_->unload();
+    aboutForm_ = nullptr;
+    planetForm_ = nullptr;
+}
+
+void cfMain::planetForm_MouseMove(int button, int, double x, double y)
+{
+    guarded({"planetForm_MouseMove", kModule}, [&] {
+        const auto& planet = globals().planetWidget;
+        if ((planet && planet->Locked()) || globals().ignoreMouse == "1" || !planetForm_) return;
+        if (button == 0) {
+            lastMouseX_ = static_cast<float>(x);
+            lastMouseY_ = static_cast<float>(y);
+            return;
+        }
+        planetForm_->moveTo(static_cast<int>(planetForm_->left() + x - lastMouseX_),
+                            static_cast<int>(planetForm_->top() + y - lastMouseY_));
+    });
+}
+
+void cfMain::planetForm_MouseUp(int, int, double, double)
+{
+    GlobalState& g = globals();
+    if (!planetForm_ || (g.planetWidget && g.planetWidget->Locked()) || planetPrefsIsVisible()) return;
+    guarded({"planetForm_MouseUp", kModule}, [&] {
+        g.maximiseFormX = Str(static_cast<float>(planetForm_->left()));
+        g.maximiseFormY = Str(static_cast<float>(planetForm_->top()));
+    });
+    guarded({"planetForm_MouseUp", kModule}, [&] {
+        writeSetting("maximiseFormX", g.maximiseFormX);
+        writeSetting("maximiseFormY", g.maximiseFormY);
+    });
+}
+
+void cfMain::planetForm_DblClick()
+{
+    GlobalState& g = globals();
+    if (trimLeadingBlanks(g.dblClickCommand).empty()) return;
+    std::string command;
+    guarded({"planetForm_DblClick", kModule}, [&] { command = expandCommandPlaceholders(g.dblClickCommand); });
+    const platform::WindowHandle owner = planetForm_ ? planetForm_->hWnd() : 0;
+    guarded({"planetForm_DblClick", kModule}, [&] {
+        if (g.shiftKeyHeld) {
+            g.shiftKeyHeld = false;
+            platform::shellExecute({owner, "Open", g.openFile, "", programFolder(), 1});
+        } else {
+            platform::shellExecute({owner, "runas", command, "", programFolder(), 1});
+        }
+    });
+}
+
+void cfMain::planetForm_KeyDown(int keyCode, int shift)
+{
+    guarded({"planetForm_KeyDown", kModule}, [&] { getkeypress(keyCode, shift); });
+}
+
+} // namespace copperkin

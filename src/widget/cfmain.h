@@ -1,0 +1,44 @@
+#pragma once
+// The widget form host: owns the coin's frameless form and the About overlay's
+// form, drags the coin's form, saves its position, and launches the double-click
+// command.
+#include "toolkit/form.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace copperkin {
+
+class cfMain : public toolkit::FormEvents {
+public:
+    void InitAndShowAsFreeForm(int x, int y, int dx, int dy, const QString& caption);
+
+    toolkit::Form* planetForm() const { return planetForm_; }
+    toolkit::Form* aboutForm() const { return aboutForm_; }
+    // Shutdown takes both forms down and forgets them.
+    void unloadForms();
+
+    void DblClick() override { planetForm_DblClick(); }
+    void MouseMove(int button, int shift, double x, double y) override { planetForm_MouseMove(button, shift, x, y); }
+    void MouseUp(int button, int shift, double x, double y) override { planetForm_MouseUp(button, shift, x, y); }
+    void KeyDown(int keyCode, int shift) override { planetForm_KeyDown(keyCode, shift); }
+
+    void planetForm_DblClick();
+    void planetForm_MouseMove(int button, int shift, double x, double y);
+    void planetForm_MouseUp(int button, int shift, double x, double y);
+    void planetForm_KeyDown(int keyCode, int shift);
+
+private:
+    QPointer<toolkit::Form> planetForm_;
+    QPointer<toolkit::Form> aboutForm_;
+    float lastMouseX_ = 0;
+    float lastMouseY_ = 0;
+};
+
+// The one host, made on first use.
+cfMain& widgetHost();
+
+// The double-click command with %userprofile% and %systemroot% expanded.
+std::string expandCommandPlaceholders(const std::string& command);
+
+} // namespace copperkin

@@ -1,0 +1,85 @@
+#include "widget/cwplanet.h"
+
+#include "core/vbconv.h"
+#include "core/vberror.h"
+#include "menu/menuform.h"
+#include "startup/globals.h"
+#include "startup/toolkit_access.h"
+#include "toolkit/drawingcontext.h"
+
+namespace copperkin {
+namespace {
+constexpr const char* kModule = "Class Module cwplanet";
+constexpr double kZoomPerLine = 0.02;
+} // namespace
+
+cwPlanet::cwPlanet() : WidgetClass(Cairo()->newWidgetBase())
+{
+    W->setColour(-1); // nothing but the picture shows
+    W->setCreationFlag(true);
+}
+
+void cwPlanet::setZoom(double zoom)
+{
+    guarded({"Zoom", kModule}, [&] {
+        if (zoom == zoom_) return;
+        zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+        refresh();
+    });
+}
+
+void cwPlanet::setZoomDirection(const std::string& direction)
+{
+    if (direction == zoomDirection_) return;
+    zoomDirection_ = direction;
+    refresh();
+}
+
+void cwPlanet::setOpacity(double opacity) { opacity_ = opacity; }
+
+void cwPlanet::setHidden(bool hidden)
+{
+    guarded({"Hidden", kModule}, [&] {
+        if (hidden == hidden_) return;
+        hidden_ = hidden;
+        opacity_ = hidden ? 0.0 : Val(globals().opacity) / 100;
+        refresh();
+    });
+}
+
+void cwPlanet::W_Paint(toolkit::DrawingContext& CC, double, double, double, double)
+{
+    guarded({"W_Paint", kModule}, [&] { Draw(CC, opacity_); });
+}
+
+void cwPlanet::Draw(toolkit::DrawingContext& CC, double mOpacity)
+{
+    guarded({"Draw", kModule}, [&] {
+        CC.translate(0, 0);
+        CC.scale(zoom_, zoom_);
+        CC.save();
+        CC.renderImage(QStringLiteral("planet"), kImageLeft, kImageTop, kImageSize, kImageSize, mOpacity);
+        CC.restore();
+    });
+}
+
+void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, double, double)
+{
+    guarded({"W_MouseWheel", kModule}, [&] {
+        if (globals().ignoreMouse == "1") return;
+        if (mouseKeys != toolkit::MouseKeys::Control) return;
+        const double step = lineOffset * kZoomPerLine;
+        setZoom(zoomDirection_ == "up" ? zoom_ - step : zoom_ + step);
+        globals().gaugeSize = CStr(zoom_ * 100);
+        writeSetting("gaugeSize", globals().gaugeSize);
+    });
+}
+
+void cwPlanet::W_MouseDown(int button, int, double, double)
+{
+    guarded({"W_MouseDown", kModule}, [&] {
+        if (button == toolkit::MouseButton::Right) menuForm().popupMainMenu();
+    });
+}
+
+} // namespace copperkin

@@ -1,0 +1,85 @@
+#include "widget/frmtimer.h"
+
+#include "core/vberror.h"
+#include "placement/display.h"
+#include "startup/globals.h"
+#include "startup/toolkit_access.h"
+#include "widget/cwplanet.h"
+
+namespace copperkin {
+namespace {
+
+toolkit::FormInstance<FrmTimer>& instance()
+{
+    static toolkit::FormInstance<FrmTimer> form;
+    return form;
+}
+
+std::unique_ptr<toolkit::Timer> disabledTimer(int intervalMs, void (*tick)())
+{
+    auto timer = New_c()->createTimer(intervalMs, false);
+    timer->onTimer = tick;
+    return timer;
+}
+
+} // namespace
+
+FrmTimer::FrmTimer()
+    : rotationTimer(disabledTimer(2500, rotationTimer_Timer)),
+      settingsTimer(disabledTimer(6000, settingsTimer_Timer)),
+      revealWidgetTimer(disabledTimer(5000, revealWidgetTimer_Timer))
+{
+}
+
+void FrmTimer::onUnload()
+{
+    rotationTimer->setEnabled(false);
+    settingsTimer->setEnabled(false);
+    revealWidgetTimer->setEnabled(false);
+}
+
+FrmTimer& frmTimer() { return instance().get(); }
+bool frmTimerLoaded() { return instance().loaded(); }
+void unloadFrmTimer() { instance().unload(); }
+
+void settingsTimer_Timer()
+{
+    constexpr ErrorSite site{"settingsTimer_Timer", "Form frmTimer"};
+    GlobalState& g = globals();
+    guarded(site, [&] { g.unhide = readSetting("unhide"); });
+    if (g.unhide != "true") return;
+    guarded(site, [&] {
+        if (!g.planetWidget) throw VbError::objectNotSet();
+        g.planetWidget->setHidden(false);
+    });
+    guarded(site, [&] {
+        sPutINISetting(g.settingsSection, "unhide", std::nullopt, g.settingsFile);
+    });
+}
+
+void revealWidgetTimer_Timer()
+{
+    constexpr ErrorSite site{"revealWidgetTimer_Timer", "Form frmTimer"};
+    GlobalState& g = globals();
+    bool reveal = false;
+    guarded(site, [&] {
+        if (g.revealCounter == INT16_MAX) throw VbError::overflow();
+        ++g.revealCounter;
+        const int ticks = g.minutesToHide * 12;
+        if (ticks > INT16_MAX) throw VbError::overflow();
+        reveal = g.revealCounter >= ticks;
+    });
+    if (!reveal) return;
+    guarded(site, [&] { g.revealCounter = 0; });
+    guarded(site, [&] {
+        if (!g.planetWidget) throw VbError::objectNotSet();
+        g.planetWidget->setHidden(false);
+    });
+    guarded(site, [&] { frmTimer().revealWidgetTimer->setEnabled(false); });
+    guarded(site, [&] {
+        g.widgetHidden = "0";
+        writeSetting("widgetHidden", g.widgetHidden);
+    });
+}
+
+} // namespace copperkin

@@ -1,0 +1,23 @@
+#include "widget/keyboard.h"
+
+#include "core/vberror.h"
+#include "startup/globals.h"
+#include "startup/lifecycle.h"
+
+namespace copperkin {
+namespace {
+constexpr int kShiftKey = 16;
+constexpr int kF5 = 116;
+} // namespace
+
+void getkeypress(int keyCode, int shift)
+{
+    guarded({"getkeypress", "Module module1"}, [&] {
+        GlobalState& g = globals();
+        g.shiftKeyHeld = shift != 0;
+        if (keyCode == kShiftKey) g.shiftKeyHeld = true;
+        else if (keyCode == kF5) reloadWidget();
+    });
+}
+
+} // namespace copperkin
