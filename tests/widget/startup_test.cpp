@@ -1,0 +1,88 @@
+#include "program_fixture.h"
+
+#include "prefs/planetprefs.h"
+#include "startup/globals.h"
+#include "startup/toolkit_access.h"
+#include "widget/cfmain.h"
+#include "widget/cwplanet.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+using namespace copperkin;
+using copperkin::testing::ProgramFixture;
+using copperkin::testing::TempHome;
+
+namespace {
+using Startup = ProgramFixture;
+}
+
+TEST_F(Startup, FirstStartCreatesTheFileShowsPreferencesAndClearsTheFlag)
+{
+    std::filesystem::remove_all(home.configHome());
+    start();
+    EXPECT_EQ(settingsText(), "[Software\\Copperkin]\r\nfirstTimeRun=false\r\n");
+    EXPECT_TRUE(planetPrefsIsVisible());
+    EXPECT_EQ(planetPrefs().windowTitle(), "Copperkin Preferences");
+    ASSERT_NE(widgetHost().planetForm(), nullptr);
+    EXPECT_TRUE(widgetHost().planetForm()->isVisible());
+    EXPECT_TRUE(platform.messageBoxes->shown.empty());
+}
+
+TEST_F(Startup, FirstRunFlagOtherThanExactlyTrueIsLeftAlone)
+{
+    const std::string settings = "[Software\\Copperkin]\r\nfirstTimeRun=True\r\n";
+    givenSettings(settings);
+    start();
+    EXPECT_FALSE(planetPrefsIsVisible());
+    EXPECT_EQ(settingsText(), settings);
+}
+
+TEST_F(Startup, UnhideArgumentWritesTheRequestAndEnds)
+{
+    givenSettings("[Software\\Copperkin]\r\nfirstTimeRun=false\r\n");
+    start("unhide");
+    EXPECT_GE(processEnds, 1);
+    EXPECT_EQ(fGetINISetting("Software\\Copperkin", "unhide", home.settingsFile()), "true");
+    // Shutdown saved this instance's position as well.
+    EXPECT_EQ(fGetINISetting("Software\\Copperkin", "maximiseFormX", home.settingsFile()), "0");
+}
+
+TEST_F(Startup, OnlyTheExactUnhideArgumentCounts)
+{
+    for (const char* arguments : {"Unhide", "unhide ", "unhide now"}) {
+        givenSettings("[Software\\Copperkin]\r\nfirstTimeRun=false\r\n");
+        start(arguments);
+        EXPECT_EQ(processEnds, 0) << arguments;
+        EXPECT_EQ(fGetINISetting("Software\\Copperkin", "unhide", home.settingsFile()), "") << arguments;
+        stop();
+    }
+}
+
+TEST_F(Startup, FolderThatCannotBeCreatedIsReportedAndDefaultsApply)
+{
+    TempHome::write(home.configHome() + "/Copperkin", "a file in the way");
+    start();
+    ASSERT_FALSE(platform.messageBoxes->shown.empty());
+    EXPECT_EQ(platform.messageBoxes->shown.front().prompt,
+              "Error 75 (Path/File access error) in procedure getToolSettingsFile of Form modMain");
+    EXPECT_EQ(globals().gaugeSize, "25");
+    ASSERT_NE(globals().planetWidget, nullptr);
+    EXPECT_DOUBLE_EQ(globals().planetWidget->Zoom(), 0.25);
+}
+
+TEST_F(Startup, ReloadRunsTheSequenceAgainWithoutLeakingWindows)
+{
+    givenSettings("[Software\\Copperkin]\r\nfirstTimeRun=false\r\n");
+    start();
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    const auto formsBefore = Cairo()->widgetForms().liveForms();
+    for (int i = 0; i < 50; ++i) {
+        stop();
+        start();
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_EQ(Cairo()->widgetForms().liveForms(), formsBefore);
+    EXPECT_EQ(Cairo()->widgetForms().messageLoopState(), 1);
+}
