@@ -2,6 +2,7 @@
 #include "platform/qt/qt_services.h"
 #include "startup/globals.h"
 #include "startup/modmain.h"
+#include "startup/single_instance.h"
 
 #include <QApplication>
 
@@ -65,6 +66,8 @@ int main(int argc, char* argv[])
 
     copperkin::platform::installDefaultServices();
     copperkin::setProgramFolder(QApplication::applicationDirPath().toStdString());
-    copperkin::Main(argumentText(argc, argv));
+    const std::string arguments = argumentText(argc, argv);
+    if (!copperkin::claimSingleInstance(arguments)) return 0;
+    copperkin::Main(arguments);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "prefs/planetprefs.h"
 #include "startup/globals.h"
 #include "startup/modmain.h"
+#include "startup/single_instance.h"
 #include "widget/cfmain.h"
 #include "widget/cwplanet.h"
 #include "widget/frmtimer.h"
@@ -24,6 +25,7 @@ namespace {
 // left is to leave without running another handler.
 [[noreturn]] void endProcessNow(int exitCode)
 {
+    releaseSingleInstance();
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }
