@@ -5,6 +5,7 @@
 #include "startup/single_instance.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,14 +13,22 @@
 
 namespace {
 
-// Qt ends the process when it cannot reach a display; say so in one line instead.
-void reportFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+// Qt ends the process when it cannot reach a display. Its messages on the way are
+// held back, and the first of them (the reason) is said in one line instead.
+QStringList& heldMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void holdOrReportFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        heldMessages() << message;
         return;
     }
-    std::fprintf(stderr, "Copperkin: cannot start: %s\n", qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    const QString reason = heldMessages().isEmpty() ? message : heldMessages().first();
+    std::fprintf(stderr, "Copperkin: cannot start: %s\n", qPrintable(reason.section(QLatin1Char('\n'), 0, 0)));
     std::_Exit(2);
 }
 
@@ -58,9 +67,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Copperkin: cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
         return 2;
     }
-    qInstallMessageHandler(reportFatal);
+    qInstallMessageHandler(holdOrReportFatal);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    for (const QString& message : heldMessages()) std::fprintf(stderr, "%s\n", qPrintable(message));
     QApplication::setApplicationName(QStringLiteral("Copperkin"));
     QApplication::setQuitOnLastWindowClosed(false);
 
