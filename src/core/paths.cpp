@@ -144,8 +144,10 @@ bool replaceFile(const fs::path& from, const fs::path& to)
 
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
-    const fs::path target = toPath(path);
     std::error_code error;
+    fs::path target = toPath(path);
+    // A settings file kept as a link elsewhere stays a link: the file it points to is replaced.
+    if (fs::is_symlink(target, error)) target = fs::weakly_canonical(target, error);
     const bool targetExists = fs::exists(target, error);
     if (targetExists && (isReadOnly(target) || !fs::is_regular_file(target, error))) return false;
 
