@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The coin on a real desktop: dragging, Ctrl+wheel, the lock, clicks through
+# transparent pixels, and a turned screen.
+source "$(dirname "$0")/harness.sh"
+
+# At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
+readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
+
+setting_is() { [[ "$(e2e_setting "$1")" == "$2" ]]; }
+coin_left_is() { [[ "$(e2e_window_geometry | cut -d' ' -f1)" == "$1" ]]; }
+
+# The coin's window at (left, top), followed by further settings.
+coin_at() {
+    e2e_settings gaugeSize=50 "maximiseFormX= $1" "maximiseFormY= $2"
+    shift 2
+    e2e_settings "$@"
+}
+
+test_drag_stores_position() {
+    coin_at 100 100
+    e2e_start_program
+    e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "100 100" "start position"
+    e2e_drag $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)) 200 100
+    e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "300 200" "position after the drag"
+    e2e_expect_eq "$(e2e_setting maximiseFormX)" " 300" "saved left"
+    e2e_expect_eq "$(e2e_setting maximiseFormY)" " 200" "saved top"
+}
+
+test_locked_coin_stays() {
+    coin_at 100 100 preventDragging=1
+    e2e_start_program
+    e2e_drag $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)) 200 100
+    e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "100 100" "position of a locked coin"
+    e2e_expect_eq "$(e2e_setting maximiseFormX)" " 100" "saved left of a locked coin"
+}
+
+test_ctrl_wheel_resizes() {
+    coin_at 100 100 scrollWheelDirection=0
+    e2e_start_program
+    xdotool mousemove $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y))
+    sleep 0.1
+    xdotool keydown ctrl click 4 click 4 click 4 keyup ctrl
+    e2e_wait_until setting_is gaugeSize 56 || true
+    e2e_expect_eq "$(e2e_setting gaugeSize)" 56 "gaugeSize after three notches up"
+}
+
+xev_saw_press() { grep -q ButtonPress "$E2E_TMP/xev.log"; }
+
+test_transparent_pixel_clicks_through() {
+    # Another program's window lies under the coin's window, away from the coin.
+    e2e_start_display
+    stdbuf -oL xev -geometry 300x300+600+300 -name below >"$E2E_TMP/xev.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local below
+    e2e_wait_until bash -c 'xdotool search --onlyvisible --name "^below$" >/dev/null'
+    below="$(xdotool search --onlyvisible --name '^below$' | head -n1)"
+    read -r bx by _ <<<"$(e2e_window_geometry "$below")"
+    coin_at 0 0
+    e2e_start_program
+    xdotool mousemove $((bx + 150)) $((by + 150))
+    sleep 0.2
+    : >"$E2E_TMP/xev.log"
+    xdotool click 1
+    e2e_wait_until xev_saw_press || e2e_fail "the window below got no click through the transparent pixel"
+    # The coin itself still takes its clicks.
+    xdotool mousemove "$COIN_CENTRE_X" "$COIN_CENTRE_Y"
+    sleep 0.2
+    eval "$(xdotool getmouse --shell)"
+    e2e_expect_eq "$WINDOW" "$COIN_WINDOW" "window under the pointer on the coin"
+}
+
+add_mode() {
+    xrandr --newmode "$1" 100 "${1%x*}" $((${1%x*} + 8)) $((${1%x*} + 16)) $((${1%x*} + 24)) \
+        "${1#*x}" $((${1#*x} + 1)) $((${1#*x} + 2)) $((${1#*x} + 3)) >/dev/null
+    xrandr --addmode screen "$1"
+}
+
+turn_screen() { xrandr --output screen --mode "$1" --fb "$1"; }
+
+# The window manager itself pulls a window back onto a shrunken screen, so the
+# turn is shown through the position locked for portrait.
+test_turned_screen_takes_portrait_position() {
+    e2e_screen 1920x1920
+    e2e_start_display
+    add_mode 1920x1080
+    add_mode 1080x1920
+    turn_screen 1920x1080
+    coin_at 700 500 widgetPortrait=1 portraitHoffset=40 portraitYoffset=60
+    e2e_start_program
+    e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "700 500" "position in landscape"
+    turn_screen 1080x1920
+    # The screen is polled every 2.5 s.
+    E2E_WAIT=6 e2e_wait_until coin_left_is 40 || e2e_fail "no placement after the turn: $(e2e_window_geometry)"
+    e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "40 60" "position in portrait"
+}
+
+e2e_main "$@"

@@ -1,0 +1,164 @@
+# End-to-end harness: the real program on a private X display, driven by xdotool.
+#
+# Writing a test file (e.g. menu_test.sh):
+#   source "$(dirname "$0")/harness.sh"
+#   test_something() {
+#       e2e_settings gaugeSize=50          # settings.ini before the start
+#       e2e_start_program                  # sets COIN_WINDOW and COIN_PID
+#       ...xdotool..., then e2e_expect_eq "$(e2e_setting gaugeSize)" 56 "what it checks"
+#   }
+#   e2e_main "$@"
+# and register it in CMakeLists.txt: copperkin_e2e_tests(menu_test.sh something ...).
+# ctest runs the file once per test name. Each test gets its own display (Xvfb,
+# openbox, xcompmgr), its own temporary HOME and XDG_CONFIG_HOME, and everything
+# it started is stopped when it ends, passed or failed. A test fails through
+# e2e_fail (or any failing command: the file runs under set -e).
+#
+# Helpers:
+#   e2e_settings key=value ...   settings for the next start (firstTimeRun=false is implied)
+#   e2e_start_program [args]     starts the program, waits for the coin's window
+#   e2e_spawn command ...        starts another program, stopped with the rest
+#   e2e_setting key              prints a value from settings.ini ("" when absent)
+#   e2e_window_geometry [win]    prints "x y width height" of a window (the coin's by default)
+#   e2e_drag x y dx dy           drags with the left button from screen point (x, y)
+#   e2e_wait_until command ...   retries a command for up to E2E_WAIT seconds
+#   e2e_expect_eq actual expected what
+#   e2e_fail message
+#   e2e_screen WxH               the screen size of the next display (before e2e_start_display)
+#   e2e_start_display            done by e2e_start_program when no display runs yet
+set -euo pipefail
+
+E2E_PROGRAM="${COPPERKIN_PROGRAM:?COPPERKIN_PROGRAM must name the built program}"
+E2E_WAIT="${E2E_WAIT:-5}"
+E2E_SCREEN="1920x1080"
+E2E_TMP="$(mktemp -d /tmp/copperkin-e2e.XXXXXX)"
+E2E_PIDS=()
+E2E_SETTINGS=("firstTimeRun=false")
+E2E_DISPLAY_UP=""
+COIN_WINDOW=""
+COIN_PID=""
+export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+SETTINGS_FILE="$XDG_CONFIG_HOME/Copperkin/settings.ini"
+mkdir -p "$XDG_CONFIG_HOME"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+e2e_cleanup() {
+    local pid
+    # Newest first, so the program goes before its window manager and display.
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid="${E2E_PIDS[i]}"
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$pid" 2>/dev/null || true
+    done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAILED: $*" >&2
+    if [[ -f "$SETTINGS_FILE" ]]; then
+        echo "--- settings.ini" >&2
+        cat "$SETTINGS_FILE" >&2
+    fi
+    exit 1
+}
+
+e2e_expect_eq() {
+    [[ "$1" == "$2" ]] || e2e_fail "$3: got '$1', expected '$2'"
+}
+
+e2e_wait_until() {
+    local deadline=$((SECONDS + E2E_WAIT))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+e2e_spawn() {
+    "$@" &
+    E2E_PIDS+=($!)
+}
+
+e2e_screen() { E2E_SCREEN="$1"; }
+
+e2e_start_display() {
+    local fd_file="$E2E_TMP/display"
+    # Xvfb picks a free display itself and writes its number to the file.
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset 3>"$fd_file" 2>"$E2E_TMP/xvfb.log" &
+    E2E_PIDS+=($!)
+    e2e_wait_until test -s "$fd_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$fd_file")"
+    e2e_spawn openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1
+    e2e_wait_until bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || e2e_fail "openbox did not start"
+    # Without a compositor the transparent background would be black.
+    e2e_spawn xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1
+    E2E_DISPLAY_UP=1
+}
+
+e2e_settings() {
+    E2E_SETTINGS+=("$@")
+}
+
+e2e_write_settings() {
+    mkdir -p "$(dirname "$SETTINGS_FILE")"
+    {
+        printf '[Software\\Copperkin]\r\n'
+        local line
+        for line in "${E2E_SETTINGS[@]}"; do printf '%s\r\n' "$line"; done
+    } >"$SETTINGS_FILE"
+}
+
+e2e_find_coin_window() {
+    COIN_WINDOW="$(xdotool search --onlyvisible --pid "$COIN_PID" --name '^planet Widget$' 2>/dev/null | head -n1)"
+    [[ -n "$COIN_WINDOW" ]]
+}
+
+e2e_start_program() {
+    [[ -n "$E2E_DISPLAY_UP" ]] || e2e_start_display
+    e2e_write_settings
+    "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
+    COIN_PID=$!
+    E2E_PIDS+=("$COIN_PID")
+    e2e_wait_until e2e_find_coin_window || e2e_fail "the coin's window did not appear: $(cat "$E2E_TMP/program.log")"
+    # Mapped is not yet painted: wait until the window manager has placed it.
+    e2e_wait_until bash -c "xwininfo -id $COIN_WINDOW | grep -q 'IsViewable'"
+    sleep 0.3
+}
+
+e2e_setting() {
+    [[ -f "$SETTINGS_FILE" ]] || return 0
+    sed -n "s/^$1=\(.*\)\r\$/\1/p" "$SETTINGS_FILE" | head -n1
+}
+
+e2e_window_geometry() {
+    local window="${1:-$COIN_WINDOW}"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+e2e_drag() {
+    local x="$1" y="$2" dx="$3" dy="$4" step
+    # A move without a button first: the program takes its drag anchor from it.
+    xdotool mousemove "$x" "$y"
+    sleep 0.1
+    xdotool mousedown 1
+    for step in 1 2 3 4; do
+        xdotool mousemove "$((x + dx * step / 4))" "$((y + dy * step / 4))"
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+e2e_main() {
+    local name="${1:?which test to run}"
+    declare -F "test_$name" >/dev/null || e2e_fail "no test named $name"
+    "test_$name"
+    echo "passed: $name"
+}
