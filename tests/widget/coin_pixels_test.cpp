@@ -1,0 +1,39 @@
+#include "coin_fixture.h"
+
+#include "toolkit/form.h"
+#include "widget/cwplanet.h"
+
+#include <QImage>
+
+using namespace copperkin;
+using copperkin::testing::CoinFixture;
+
+namespace {
+
+struct PixelsCase {
+    const char* opacity;
+    bool hidden;
+    int alphaInside;
+};
+
+using CoinPixels = CoinFixture;
+
+TEST_F(CoinPixels, OnlyTheCoinShowsAtTheChosenOpacity)
+{
+    const PixelsCase cases[] = {{"100", false, 255}, {"55", false, 140}, {"20", false, 51}, {"100", true, 0}};
+    for (const PixelsCase& c : cases) {
+        startWith({{"gaugeSize", "50"}, {"opacity", c.opacity}});
+        planet().setHidden(c.hidden);
+        settle();
+        const QImage grab = form().grab().toImage();
+        // At zoom 0.5 the picture covers (7.5, 13.5) to (292.5, 298.5).
+        EXPECT_NEAR(qAlpha(grab.pixel(150, 156)), c.alphaInside, 2) << c.opacity << " centre";
+        EXPECT_NEAR(qAlpha(grab.pixel(120, 130)), c.alphaInside, 2) << c.opacity << " off centre";
+        for (QPoint outside : {QPoint(2, 2), QPoint(150, 5), QPoint(296, 156), QPoint(150, 302), QPoint(700, 700),
+                               QPoint(1199, 1199)})
+            EXPECT_EQ(qAlpha(grab.pixel(outside)), 0) << c.opacity << " at " << outside.x() << "," << outside.y();
+        stop();
+    }
+}
+
+} // namespace

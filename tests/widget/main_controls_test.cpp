@@ -1,0 +1,129 @@
+#include "coin_fixture.h"
+
+#include "menu/menuform.h"
+#include "startup/globals.h"
+#include "toolkit/form.h"
+#include "widget/cwplanet.h"
+#include "widget/mainwindow.h"
+
+#include <optional>
+
+using namespace copperkin;
+using copperkin::testing::CoinFixture;
+using copperkin::testing::SettingsList;
+
+namespace {
+
+// adjustMainControls applied to the running program after changing settings.
+class MainControls : public CoinFixture {
+protected:
+    void SetUp() override { startWith({}); }
+    void apply(const SettingsList& settings)
+    {
+        setSettings(settings);
+        platform.windowManager->levels.clear();
+        platform.windowManager->taskbar.clear();
+        adjustMainControls();
+    }
+};
+
+struct CoinStateCase {
+    SettingsList settings;
+    double zoom;
+    double opacity;
+    const char* direction;
+    bool locked;
+};
+
+TEST_F(MainControls, CoinTakesSizeOpacityDirectionAndLock)
+{
+    const CoinStateCase cases[] = {
+        {{{"gaugeSize", "40"}, {"opacity", "55"}, {"scrollWheelDirection", "0"}, {"preventDragging", "0"}},
+         0.4, 0.55, "up", false},
+        {{{"gaugeSize", "220"}, {"opacity", "100"}, {"scrollWheelDirection", "1"}, {"preventDragging", "1"}},
+         1.2, 1.0, "down", true},
+        {{{"gaugeSize", "2"}, {"opacity", "abc"}, {"scrollWheelDirection", "7"}, {"preventDragging", "true"}},
+         0.05, 0.0, "down", true},
+    };
+    for (const CoinStateCase& c : cases) {
+        apply(c.settings);
+        EXPECT_DOUBLE_EQ(planet().Zoom(), c.zoom) << c.settings[0].second;
+        EXPECT_DOUBLE_EQ(planet().opacity(), c.opacity) << c.settings[0].second;
+        EXPECT_EQ(planet().ZoomDirection(), c.direction) << c.settings[0].second;
+        EXPECT_EQ(planet().Locked(), c.locked) << c.settings[0].second;
+        EXPECT_EQ(menuForm().mnuLockWidget->isChecked(), c.locked) << c.settings[0].second;
+    }
+}
+
+TEST_F(MainControls, HiddenCoinKeepsItsOpacity)
+{
+    planet().setHidden(true);
+    apply({{"opacity", "80"}});
+    EXPECT_EQ(planet().opacity(), 0);
+}
+
+TEST_F(MainControls, WindowLevelAndTaskbarGoToTheWindowManager)
+{
+    const struct {
+        const char* windowLevel;
+        std::optional<int> level;
+    } levels[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", std::nullopt}, {"-1", std::nullopt}, {"abc", 0}, {"2.0", 2}};
+    for (const auto& c : levels) {
+        apply({{"windowLevel", c.windowLevel}});
+        if (c.level) {
+            ASSERT_EQ(platform.windowManager->levels.size(), 1u) << c.windowLevel;
+            EXPECT_EQ(platform.windowManager->levels[0].first, form().hWnd()) << c.windowLevel;
+            EXPECT_EQ(platform.windowManager->levels[0].second, *c.level) << c.windowLevel;
+        } else {
+            EXPECT_TRUE(platform.windowManager->levels.empty()) << c.windowLevel;
+        }
+    }
+    for (const auto& [showTaskbar, shown] : {std::pair{"0", false}, {"1", true}, {"yes", true}}) {
+        apply({{"showTaskbar", showTaskbar}});
+        ASSERT_EQ(platform.windowManager->taskbar.size(), 1u) << showTaskbar;
+        EXPECT_EQ(platform.windowManager->taskbar[0].second, shown) << showTaskbar;
+    }
+}
+
+TEST_F(MainControls, MenuItemsFollowTheSettings)
+{
+    apply({{"debug", "1"}, {"defaultEditor", "/usr/bin/kate"}});
+    EXPECT_TRUE(menuForm().mnuEditWidget->isVisible());
+    EXPECT_EQ(menuForm().mnuEditWidget->text(), "Edit Widget using /usr/bin/kate");
+    apply({{"debug", "1"}, {"defaultEditor", ""}});
+    EXPECT_FALSE(menuForm().mnuEditWidget->isVisible());
+    apply({{"debug", "0"}, {"defaultEditor", "/usr/bin/kate"}});
+    EXPECT_FALSE(menuForm().mnuEditWidget->isVisible());
+
+    apply({{"gaugeFunctions", "1"}});
+    EXPECT_TRUE(menuForm().mnuTurnFunctionsOn->isChecked());
+    EXPECT_FALSE(menuForm().mnuSwitchOff->isChecked());
+    apply({{"gaugeFunctions", "true"}});
+    EXPECT_FALSE(menuForm().mnuTurnFunctionsOn->isChecked());
+    EXPECT_TRUE(menuForm().mnuSwitchOff->isChecked());
+}
+
+TEST_F(MainControls, HidingTimeGivesMinutesAndCaption)
+{
+    const struct {
+        const char* hidingTime;
+        int minutes;
+    } cases[] = {{"0", 1}, {"1", 5}, {"2", 10}, {"3", 20}, {"4", 30}, {"5", 60}};
+    for (const auto& c : cases) {
+        apply({{"hidingTime", c.hidingTime}});
+        EXPECT_EQ(globals().minutesToHide, c.minutes) << c.hidingTime;
+        EXPECT_EQ(menuForm().mnuHideWidget->text(), QString("Hide Widget for %1 min.").arg(c.minutes));
+    }
+    apply({{"hidingTime", "9"}});
+    EXPECT_EQ(globals().minutesToHide, 60) << "an unknown index keeps the minutes";
+}
+
+TEST_F(MainControls, UnknownHidingTimeAfterAFreshStartLeavesTheCaption)
+{
+    stop();
+    startWith({{"hidingTime", "9"}});
+    EXPECT_EQ(globals().minutesToHide, 0);
+    EXPECT_EQ(menuForm().mnuHideWidget->text(), "Hide Widget");
+}
+
+} // namespace
