@@ -3,7 +3,7 @@
 # Does nothing when they are all present already, so repeated runs stay quick.
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libxcb1-dev
+build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libxcb1-dev libxcb-shape0-dev
                 fp-utils-3.2.2 fonts-dejavu-extra)
 test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xserver-utils
                imagemagick openbox xcompmgr)

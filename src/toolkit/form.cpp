@@ -1,5 +1,7 @@
 #include "toolkit/form.h"
 
+#include "toolkit/inputshape.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -71,6 +73,23 @@ void Form::unload()
     widgets().clear();
     events_ = nullptr;
     deleteLater();
+}
+
+void Form::followPaintedRegions()
+{
+    QRegion region;
+    for (const WidgetBase* base : findChildren<WidgetBase*>())
+        if (base->isVisibleTo(this)) region += base->paintedRegion();
+    if (mouseRegion_ == region) return;
+    mouseRegion_ = region;
+    setInputShape(*this, region);
+}
+
+bool Form::event(QEvent* event)
+{
+    // A new native window starts without a shape.
+    if (event->type() == QEvent::WinIdChange && mouseRegion_) setInputShape(*this, *mouseRegion_);
+    return QWidget::event(event);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event)

@@ -1,13 +1,16 @@
 #pragma once
 // A top-level toolkit form: frameless, per-pixel transparent, showing only what
 // its widgets paint. It raises double-click, mouse move/up and key-down events
-// for its whole area, also where a widget lies.
+// for its whole area, also where a widget lies. Where nothing is painted, clicks
+// go through to whatever lies below.
 #include "toolkit/widgetbase.h"
 #include "toolkit/widgetcollection.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 namespace copperkin::toolkit {
 
@@ -60,7 +63,13 @@ public:
     // once the current event is over (it may be the one running this).
     void unload();
 
+    // Takes the mouse where its widgets painted last (device pixels); called by a
+    // widget whose painted pixels changed.
+    void followPaintedRegions();
+    QRegion mouseRegion() const { return mouseRegion_.value_or(QRegion(QRect(QPoint(0, 0), size()))); }
+
 protected:
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -70,6 +79,7 @@ protected:
 private:
     WidgetBase* root_;
     FormEvents* events_ = nullptr;
+    std::optional<QRegion> mouseRegion_; // none until the first paint: the whole form
 };
 
 } // namespace copperkin::toolkit

@@ -1,6 +1,51 @@
 #include "toolkit/imagelist.h"
 
+#include <utility>
+#include <vector>
+
 namespace copperkin::toolkit {
+namespace {
+
+// One row's runs of pixels with alpha above 0, as [start, end) pairs.
+std::vector<std::pair<int, int>> visibleRuns(const QImage& image, int y)
+{
+    std::vector<std::pair<int, int>> runs;
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width();) {
+        while (x < image.width() && qAlpha(line[x]) == 0) ++x;
+        const int start = x;
+        while (x < image.width() && qAlpha(line[x]) != 0) ++x;
+        if (x > start) runs.emplace_back(start, x);
+    }
+    return runs;
+}
+
+// Rows with the same runs become one band, so a round picture needs a few
+// hundred rectangles rather than one per row and run.
+QRegion visibleRegion(const QImage& image)
+{
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QList<QRect> rects;
+    std::vector<std::pair<int, int>> bandRuns;
+    qsizetype bandStart = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        std::vector<std::pair<int, int>> runs = visibleRuns(argb, y);
+        if (!runs.empty() && runs == bandRuns) {
+            for (qsizetype i = bandStart; i < rects.size(); ++i) rects[i].setBottom(y);
+            continue;
+        }
+        bandStart = rects.size();
+        for (const auto& [start, end] : runs) rects.append(QRect(start, y, end - start, 1));
+        bandRuns = std::move(runs);
+    }
+    QRegion region;
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return region;
+}
+
+} // namespace
 
 QImage ImageList::add(const QString& key, const QString& path)
 {
@@ -11,21 +56,35 @@ QImage ImageList::add(const QString& key, const QString& path)
     return image;
 }
 
-QImage ImageList::scaled(const QString& key, const QSize& size)
+ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& size)
 {
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end(); ++it) {
         if (it->key == key && it->size == size) {
             scaledCopies_.splice(scaledCopies_.begin(), scaledCopies_, it);
-            return it->image;
+            return &scaledCopies_.front();
         }
     }
     const QImage original = images_.value(key);
-    if (original.isNull() || size.isEmpty()) return {};
+    if (original.isNull() || size.isEmpty()) return nullptr;
     QImage copy = original.size() == size ? original
                                           : original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaledCopies_.push_front({key, size, copy});
+    scaledCopies_.push_front({key, size, copy, std::nullopt});
     if (scaledCopies_.size() > kCachedCopies) scaledCopies_.pop_back();
-    return copy;
+    return &scaledCopies_.front();
+}
+
+QImage ImageList::scaled(const QString& key, const QSize& size)
+{
+    const ScaledCopy* copy = scaledCopy(key, size);
+    return copy ? copy->image : QImage();
+}
+
+QRegion ImageList::scaledVisibleRegion(const QString& key, const QSize& size)
+{
+    ScaledCopy* copy = scaledCopy(key, size);
+    if (!copy) return {};
+    if (!copy->visible) copy->visible = visibleRegion(copy->image);
+    return *copy->visible;
 }
 
 } // namespace copperkin::toolkit

@@ -3,9 +3,11 @@
 // target size, so a repaint at an unchanged zoom is a single blit.
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 
 #include <list>
+#include <optional>
 
 namespace copperkin::toolkit {
 
@@ -19,13 +21,19 @@ public:
 
     // The picture scaled smoothly to size (device pixels), from the cache when possible.
     QImage scaled(const QString& key, const QSize& size);
+    // The pixels of that scaled copy that show at all (alpha above 0), worked out
+    // once per copy: the part of a window that should take the mouse.
+    QRegion scaledVisibleRegion(const QString& key, const QSize& size);
 
 private:
     struct ScaledCopy {
         QString key;
         QSize size;
         QImage image;
+        std::optional<QRegion> visible;
     };
+    ScaledCopy* scaledCopy(const QString& key, const QSize& size);
+
     static constexpr std::size_t kCachedCopies = 6;
 
     QHash<QString, QImage> images_;

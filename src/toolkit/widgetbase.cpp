@@ -1,6 +1,7 @@
 #include "toolkit/widgetbase.h"
 
 #include "toolkit/drawingcontext.h"
+#include "toolkit/form.h"
 #include "toolkit/imagelist.h"
 
 #include <QMouseEvent>
@@ -59,10 +60,24 @@ void WidgetBase::paintEvent(QPaintEvent*)
     if (!events_) return;
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    if (colour_ >= 0) painter.fillRect(rect(), colourFromBgr(colour_));
-    DrawingContext CC(painter, images_);
+    // A widget may reach past its form's edge; only the part inside can be seen.
+    QRect surface = rect();
+    if (const QWidget* parent = parentWidget()) surface &= QRect(mapFromParent(QPoint(0, 0)), parent->size());
+    DrawingContext CC(painter, images_, surface);
+    const qreal ratio = devicePixelRatioF();
+    const QRect deviceRect(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
+    if (colour_ >= 0) {
+        painter.fillRect(rect(), colourFromBgr(colour_));
+        CC.notePainted(deviceRect);
+    }
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     events_->W_Paint(CC, origin.x(), origin.y(), width(), height());
+    painter.end();
+
+    const QRegion painted = (CC.paintedRegion() & deviceRect).translated((QPointF(origin) * ratio).toPoint());
+    if (painted == paintedRegion_) return;
+    paintedRegion_ = painted;
+    if (auto* form = qobject_cast<Form*>(window())) form->followPaintedRegions();
 }
 
 void WidgetBase::mousePressEvent(QMouseEvent* event)

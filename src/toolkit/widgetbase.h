@@ -7,8 +7,11 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace copperkin::toolkit {
 
@@ -76,6 +79,9 @@ public:
     // Asks for a repaint; the paint event follows.
     void refresh() { update(); }
 
+    // What the last paint drew, in device pixels of the window: where the window takes the mouse.
+    QRegion paintedRegion() const { return paintedRegion_.value_or(QRegion()); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -92,6 +98,7 @@ private:
     int textColour_ = 0;
     QFont font_;
     int wheelRemainder_ = 0;
+    std::optional<QRegion> paintedRegion_; // none before the first paint
 };
 
 QColor colourFromBgr(int bgr);

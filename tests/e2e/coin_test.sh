@@ -57,16 +57,14 @@ test_transparent_pixel_clicks_through() {
     read -r bx by _ <<<"$(e2e_window_geometry "$below")"
     coin_at 0 0
     e2e_start_program
-    xdotool mousemove $((bx + 150)) $((by + 150))
-    sleep 0.2
+    local coin_toplevel
+    coin_toplevel="$(e2e_toplevel_of "$COIN_WINDOW")"
+    e2e_expect_eq "$(e2e_toplevel_at "$COIN_CENTRE_X" "$COIN_CENTRE_Y")" "$coin_toplevel" "window on the coin"
+    [[ "$(e2e_toplevel_at $((bx + 150)) $((by + 150)))" != "$coin_toplevel" ]] \
+        || e2e_fail "the coin's window takes the pointer on a transparent pixel"
     : >"$E2E_TMP/xev.log"
     xdotool click 1
     e2e_wait_until xev_saw_press || e2e_fail "the window below got no click through the transparent pixel"
-    # The coin itself still takes its clicks.
-    xdotool mousemove "$COIN_CENTRE_X" "$COIN_CENTRE_Y"
-    sleep 0.2
-    eval "$(xdotool getmouse --shell)"
-    e2e_expect_eq "$WINDOW" "$COIN_WINDOW" "window under the pointer on the coin"
 }
 
 add_mode() {

@@ -21,6 +21,8 @@
 #   e2e_setting key              prints a value from settings.ini ("" when absent)
 #   e2e_window_geometry [win]    prints "x y width height" of a window (the coin's by default)
 #   e2e_drag x y dx dy           drags with the left button from screen point (x, y)
+#   e2e_toplevel_at x y          prints the top-level window (a window manager frame) under a screen point
+#   e2e_toplevel_of window       prints the top-level window that holds a window
 #   e2e_wait_until command ...   retries a command for up to E2E_WAIT seconds
 #   e2e_expect_eq actual expected what
 #   e2e_fail message
@@ -140,6 +142,23 @@ e2e_window_geometry() {
     local window="${1:-$COIN_WINDOW}"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     echo "$X $Y $WIDTH $HEIGHT"
+}
+
+e2e_toplevel_of() {
+    local window="$1" parent root
+    root="$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')"
+    while parent="$(xwininfo -children -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')" \
+        && ((parent != root)); do
+        window="$parent"
+    done
+    echo $((window))
+}
+
+e2e_toplevel_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    eval "$(xdotool getmouselocation --shell)"
+    echo "$WINDOW"
 }
 
 e2e_drag() {

@@ -36,4 +36,25 @@ TEST_F(CoinPixels, OnlyTheCoinShowsAtTheChosenOpacity)
     }
 }
 
+// Clicks go through wherever nothing shows, soft edges included in what takes them.
+TEST_F(CoinPixels, FormTakesTheMouseExactlyWhereItShowsSomething)
+{
+    startWith({{"gaugeSize", "50"}, {"opacity", "100"}});
+    for (double zoom : {0.5, 0.37, 1.2}) {
+        planet().setZoom(zoom);
+        settle();
+        const QImage grab = form().grab().toImage();
+        const QRegion mouse = form().mouseRegion();
+        int mismatches = 0;
+        for (int y = 0; y < grab.height(); ++y)
+            for (int x = 0; x < grab.width(); ++x)
+                if ((qAlpha(grab.pixel(x, y)) > 0) != mouse.contains(QPoint(x, y))) ++mismatches;
+        EXPECT_EQ(mismatches, 0) << zoom;
+        EXPECT_FALSE(mouse.isEmpty()) << zoom;
+    }
+    planet().setHidden(true);
+    settle();
+    EXPECT_TRUE(form().mouseRegion().isEmpty()) << "a hidden coin lets every click through";
+}
+
 } // namespace
