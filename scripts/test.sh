@@ -4,6 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${COPPERKIN_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh" --test
+bash "$root/scripts/test-windows.sh"
 bash "$root/scripts/build.sh" -DCOPPERKIN_BUILD_TESTS=ON
 cd "$build"
 ctest --output-on-failure --timeout 300 --parallel 2

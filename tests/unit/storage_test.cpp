@@ -1,5 +1,6 @@
 #include "settings/storage.h"
 
+#include "core/paths.h"
 #include "support/fake_platform.h"
 #include "support/temp_home.h"
 
@@ -33,8 +34,9 @@ TEST_F(Storage, CreatesFolderAndEmptyFile)
 {
     std::filesystem::remove_all(home.configHome()); // a fresh home has no configuration folder yet
     const SettingsLocation location = located();
-    EXPECT_EQ(location.settingsDir, home.configHome() + "/Copperkin");
-    EXPECT_EQ(location.settingsFile, home.settingsFile());
+    // Compared as paths: Windows joins with a backslash where the test home uses slashes.
+    EXPECT_EQ(pathFromUtf8(location.settingsDir), pathFromUtf8(home.configHome() + "/Copperkin"));
+    EXPECT_EQ(pathFromUtf8(location.settingsFile), pathFromUtf8(home.settingsFile()));
     EXPECT_TRUE(fDirExists(location.settingsDir));
     EXPECT_TRUE(fFExists(location.settingsFile));
     EXPECT_EQ(std::filesystem::file_size(location.settingsFile), 0u);
@@ -58,7 +60,7 @@ TEST_F(Storage, FileInTheWayOfTheFolderIsReported)
     EXPECT_EQ(platform.messageBoxes->shown[0].title, "Copperkin");
     EXPECT_EQ(platform.messageBoxes->shown[0].style, 0);
     // Reads give empty text and writes fail silently.
-    EXPECT_EQ(location.settingsFile, home.settingsFile());
+    EXPECT_EQ(pathFromUtf8(location.settingsFile), pathFromUtf8(home.settingsFile()));
     sPutINISetting(location.settingsSection, "a", std::string("1"), location.settingsFile);
     EXPECT_EQ(fGetINISetting(location.settingsSection, "a", location.settingsFile), "");
     EXPECT_EQ(platform.messageBoxes->shown.size(), 1u);
