@@ -47,13 +47,22 @@ QRegion visibleRegion(const QImage& image)
 
 } // namespace
 
-QImage ImageList::add(const QString& key, const QString& path)
+void ImageList::add(const QString& key, const QString& path)
 {
-    QImage image(path);
-    if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    images_.insert(key, image);
+    images_.insert(key, {path, std::nullopt});
     scaledCopies_.remove_if([&](const ScaledCopy& copy) { return copy.key == key; });
-    return image;
+}
+
+QImage ImageList::image(const QString& key)
+{
+    const auto it = images_.find(key);
+    if (it == images_.end()) return {};
+    if (!it->image) {
+        QImage image(it->path);
+        if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        it->image = image;
+    }
+    return *it->image;
 }
 
 ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& size)
@@ -64,7 +73,7 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
             return &scaledCopies_.front();
         }
     }
-    const QImage original = images_.value(key);
+    const QImage original = image(key);
     if (original.isNull() || size.isEmpty()) return nullptr;
     QImage copy = original.size() == size ? original
                                           : original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

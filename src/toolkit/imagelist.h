@@ -13,11 +13,12 @@ namespace copperkin::toolkit {
 
 class ImageList {
 public:
-    // Loads the picture under key; adding a key already held replaces its picture.
-    // A file that cannot be read leaves a null image under the key.
-    QImage add(const QString& key, const QString& path);
+    // Takes the picture under key; adding a key already held replaces its picture.
+    // The file is read on the picture's first use, so start-up does not pay for
+    // pictures that are shown later or never; one that cannot be read draws nothing.
+    void add(const QString& key, const QString& path);
     bool contains(const QString& key) const { return images_.contains(key); }
-    QImage image(const QString& key) const { return images_.value(key); }
+    QImage image(const QString& key);
 
     // The picture scaled smoothly to size (device pixels), from the cache when possible.
     QImage scaled(const QString& key, const QSize& size);
@@ -36,7 +37,11 @@ private:
 
     static constexpr std::size_t kCachedCopies = 6;
 
-    QHash<QString, QImage> images_;
+    struct Picture {
+        QString path;
+        std::optional<QImage> image; // read on first use
+    };
+    QHash<QString, Picture> images_;
     std::list<ScaledCopy> scaledCopies_; // most recently used first
 };
 
