@@ -4,6 +4,7 @@
 
 #include <QSoundEffect>
 
+#include <map>
 #include <memory>
 
 namespace copperkin::platform {
@@ -21,13 +22,15 @@ public:
 };
 
 // Plays WAV files without waiting; a new sound stops the one before. Without an
-// audio device nothing is heard and nothing waits.
+// audio device nothing is heard and nothing waits; a file that is not a complete
+// WAV is not played.
 class QtSounds : public Sounds {
 public:
     void play(const std::string& path) override;
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
+    QSoundEffect* playing_ = nullptr;
 };
 
 class QtScreens : public Screens {
