@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kModule = "Class Module cwAbout";
 constexpr double kFadeStep = 0.05;
+// Sized for the card's clear band, which the version text sits in the middle of.
+constexpr double kVersionPoints = 12;
 
 toolkit::Form* aboutForm() { return widgetHost().aboutForm(); }
 
@@ -22,6 +24,7 @@ cwAbout::cwAbout()
     : WidgetClass(Cairo()->newWidgetBase()), tmrFadeIn(New_c()->createTimer(20, false)),
       tmrFadeOut(New_c()->createTimer(20, false))
 {
+    W->setFontSize(kVersionPoints);
     tmrFadeIn->onTimer = [this] { tmrFadeIn_Timer(); };
     tmrFadeOut->onTimer = [this] { tmrFadeOut_Timer(); };
 }
