@@ -1,0 +1,134 @@
+// The About overlay: centred on the screen, fading in and out 0.05 per tick, with
+// the version written on the card's clear band.
+#include "coin_fixture.h"
+
+#include "about/cwabout.h"
+#include "menu/menuform.h"
+#include "startup/globals.h"
+#include "toolkit/form.h"
+#include "widget/cfmain.h"
+
+#include <QImage>
+
+using namespace copperkin;
+using copperkin::testing::CoinFixture;
+
+namespace {
+
+class AboutOverlay : public CoinFixture {
+protected:
+    cwAbout& about() { return *globals().aboutWidget; }
+    toolkit::Form& card() { return *widgetHost().aboutForm(); }
+
+    // Ticks the fade-in until it stops; returns how many ticks that took.
+    int fadeInTicks() { return ticksUntilStopped(about().fadeIn()); }
+    int fadeOutTicks() { return ticksUntilStopped(about().fadeOut()); }
+
+private:
+    static int ticksUntilStopped(toolkit::Timer& timer)
+    {
+        int ticks = 0;
+        while (timer.enabled() && ticks < 100) {
+            timer.tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+TEST_F(AboutOverlay, FadesInCentredOnTheScreenOverTwentyTicks)
+{
+    startWith({});
+    ASSERT_FALSE(card().isVisible());
+    menuForm().mnuAbout->trigger();
+    // 1920 x 1080 screen, 350 x 675 form.
+    EXPECT_EQ(card().left(), 785);
+    EXPECT_EQ(card().top(), 202);
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_TRUE(about().show());
+    EXPECT_EQ(about().fadeIn().interval(), 20);
+    EXPECT_DOUBLE_EQ(about().opacity(), 0);
+
+    EXPECT_EQ(fadeInTicks(), 20);
+    EXPECT_DOUBLE_EQ(about().opacity(), 1);
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_TRUE(platform.sounds->played.empty());
+}
+
+TEST_F(AboutOverlay, AnyButtonFadesItOutOverTwentyTicks)
+{
+    startWith({});
+    for (const int button : {toolkit::MouseButton::Left, toolkit::MouseButton::Right}) {
+        aboutClickEvent();
+        fadeInTicks();
+        about().W_MouseDown(button, 0, 10, 10);
+        EXPECT_EQ(about().fadeOut().interval(), 20);
+        EXPECT_EQ(fadeOutTicks(), 20) << button;
+        EXPECT_DOUBLE_EQ(about().opacity(), 0) << button;
+        EXPECT_FALSE(card().isVisible()) << button;
+    }
+}
+
+TEST_F(AboutOverlay, AboutWhenFullyShownStopsAfterOneTick)
+{
+    startWith({});
+    aboutClickEvent();
+    fadeInTicks();
+    aboutClickEvent();
+    EXPECT_EQ(fadeInTicks(), 1);
+    EXPECT_DOUBLE_EQ(about().opacity(), 1);
+}
+
+TEST_F(AboutOverlay, AboutDuringAFadeOutRunsBothFades)
+{
+    startWith({});
+    aboutClickEvent();
+    fadeInTicks();
+    about().W_MouseDown(toolkit::MouseButton::Left, 0, 10, 10);
+    for (int i = 0; i < 5; ++i) about().fadeOut().tick();
+    const double halfway = about().opacity();
+
+    aboutClickEvent();
+    EXPECT_TRUE(about().fadeIn().enabled());
+    EXPECT_TRUE(about().fadeOut().enabled());
+    EXPECT_DOUBLE_EQ(about().opacity(), halfway);
+    // The two fades cancel out tick for tick, and the card stays up.
+    about().fadeIn().tick();
+    about().fadeOut().tick();
+    EXPECT_NEAR(about().opacity(), halfway, 1e-9);
+    EXPECT_TRUE(card().isVisible());
+}
+
+TEST_F(AboutOverlay, MinimisedCardIsRestored)
+{
+    startWith({});
+    card().setWindowStateCode(toolkit::WindowState::Minimised);
+    aboutClickEvent();
+    EXPECT_EQ(card().windowStateCode(), toolkit::WindowState::Normal);
+}
+
+TEST_F(AboutOverlay, VersionLandsInTheMiddleOfTheClearBand)
+{
+    startWith({});
+    aboutClickEvent();
+    fadeInTicks();
+    settle();
+    const QImage shot = card().grab().toImage();
+
+    // The band the card leaves clear for the version; only the text is dark there.
+    const QRect band(22, 116, 306, 48);
+    double sumX = 0, sumY = 0;
+    int inked = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 90) {
+                sumX += x;
+                sumY += y;
+                ++inked;
+            }
+    ASSERT_GT(inked, 100) << "no version text in the band";
+    EXPECT_NEAR(sumX / inked, 175, 8);
+    EXPECT_NEAR(sumY / inked, 140, 6);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// Close saves the coin's position and ends the process once; Reload, from the
+// menu or F5, rebuilds everything in place and leaves nothing of the old run behind.
+#include "coin_fixture.h"
+
+#include "about/cwabout.h"
+#include "about/helpform.h"
+#include "menu/menuform.h"
+#include "prefs/planetprefs.h"
+#include "startup/globals.h"
+#include "startup/lifecycle.h"
+#include "startup/toolkit_access.h"
+#include "toolkit/form.h"
+#include "widget/cfmain.h"
+#include "widget/cwplanet.h"
+#include "widget/frmtimer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+using namespace copperkin;
+using copperkin::testing::CoinFixture;
+
+namespace {
+
+using CloseAndReload = CoinFixture;
+
+TEST_F(CloseAndReload, CloseWritesThePositionAndEndsOnce)
+{
+    for (const auto& [at, x, y] : std::vector<std::tuple<QPoint, std::string, std::string>>{
+             {{250, 130}, " 250", " 130"}, {{-40, 0}, "-40", " 0"}}) {
+        startWith({{"enableSounds", "1"}});
+        form().move(at);
+        processEnds = 0;
+        menuForm().mnuQuit->trigger();
+        EXPECT_EQ(fileSetting("maximiseFormX"), x);
+        EXPECT_EQ(fileSetting("maximiseFormY"), y);
+        EXPECT_EQ(processEnds, 1);
+        EXPECT_EQ(widgetHost().planetForm(), nullptr) << "everything is unloaded first";
+        EXPECT_FALSE(frmTimerLoaded());
+        EXPECT_TRUE(platform.sounds->played.empty());
+        stop();
+    }
+}
+
+TEST_F(CloseAndReload, ReloadReadsTheFileAgainAndKeepsTheSavedPosition)
+{
+    startWith({{"gaugeSize", "40"}, {"maximiseFormX", " 300"}, {"maximiseFormY", " 200"}});
+    form().move(500, 400); // moved without a release: nothing saved
+    writeSetting("gaugeSize", "60");
+    menuForm().menuRestart->trigger();
+    settle();
+    EXPECT_DOUBLE_EQ(planet().Zoom(), 0.6);
+    EXPECT_EQ(formPosition(), QPoint(300, 200));
+    EXPECT_EQ(fileSetting("maximiseFormX"), " 300");
+}
+
+// What one run leaves that a reload must take down with it.
+struct RunObjects {
+    QPointer<toolkit::Form> planetForm, aboutForm;
+    QPointer<QWidget> menu, timers, help;
+    QPointer<toolkit::Timer> rotation, settings, reveal, fadeIn, fadeOut;
+    std::weak_ptr<cwPlanet> planet;
+    std::weak_ptr<cwAbout> about;
+
+    static RunObjects current()
+    {
+        FrmTimer& timerForm = frmTimer();
+        cwAbout& aboutWidget = *globals().aboutWidget;
+        return {widgetHost().planetForm(),         widgetHost().aboutForm(),
+                &menuForm(),                       &timerForm,
+                helpFormLoaded() ? &helpForm() : nullptr,
+                timerForm.rotationTimer.get(),     timerForm.settingsTimer.get(),
+                timerForm.revealWidgetTimer.get(), &aboutWidget.fadeIn(),
+                &aboutWidget.fadeOut(),            globals().planetWidget,
+                globals().aboutWidget};
+    }
+    bool allGone() const
+    {
+        return !planetForm && !aboutForm && !menu && !timers && !help && !rotation && !settings && !reveal && !fadeIn
+            && !fadeOut && planet.expired() && about.expired();
+    }
+};
+
+TEST_F(CloseAndReload, FiftyReloadsByMenuAndF5LeakNothing)
+{
+    const auto reload = [this](int i) {
+        if (i % 2 == 0) {
+            menuForm().menuRestart->trigger();
+        } else {
+            QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+            QApplication::sendEvent(&form(), &f5);
+        }
+        settle();
+    };
+    startWith({});
+    menuForm().mnuHelpSplash->trigger(); // made on first use: bring the help window into play
+    makeProgramPreferencesAvailable();
+    const RunObjects first = RunObjects::current();
+    reload(0);
+    EXPECT_TRUE(first.allGone());
+
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    const auto formsBefore = Cairo()->widgetForms().liveForms();
+    for (int i = 1; i < 50; ++i) reload(i);
+
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_EQ(Cairo()->widgetForms().liveForms(), formsBefore);
+    EXPECT_EQ(Cairo()->widgetForms().messageLoopState(), 1);
+    EXPECT_EQ(processEnds, 0);
+    EXPECT_TRUE(frmTimer().rotationTimer->enabled());
+    EXPECT_TRUE(frmTimer().settingsTimer->enabled());
+    EXPECT_TRUE(form().isVisible());
+}
+
+TEST_F(CloseAndReload, PreferencesCommandShowsTheWindow)
+{
+    startWith({});
+    ASSERT_FALSE(planetPrefsIsVisible());
+    menuForm().mnuProgramPreferences->trigger();
+    EXPECT_TRUE(planetPrefsIsVisible());
+    const QPoint placed = planetPrefs().pos();
+    menuForm().mnuProgramPreferences->trigger();
+    EXPECT_EQ(planetPrefs().pos(), placed);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// The one-page help: opened centred with a sound, closed by a click on its picture.
+#include "coin_fixture.h"
+
+#include "about/helpform.h"
+#include "menu/menuform.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+using namespace copperkin;
+using copperkin::testing::CoinFixture;
+
+namespace {
+
+class OnePageHelp : public CoinFixture {
+protected:
+    std::string sound(const char* file) const { return std::string(COPPERKIN_PROGRAM_DIR) + "/resources/sounds/" + file; }
+    void clickPicture()
+    {
+        QLabel& picture = *helpForm().picHelp;
+        const QPointF at(100, 100);
+        QMouseEvent press(QEvent::MouseButtonPress, at, picture.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, picture.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&picture, &press);
+        QApplication::sendEvent(&picture, &release);
+    }
+};
+
+TEST_F(OnePageHelp, OpensCentredWithTillAndClosesWithTing)
+{
+    startWith({{"enableSounds", "1"}});
+    menuForm().mnuHelpSplash->trigger();
+    HelpForm& help = helpForm();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(platform.sounds->played, std::vector<std::string>{sound("till.wav")});
+    // 680 x 517 client area on a 1920 x 1080 screen at 15 twips per pixel.
+    EXPECT_EQ(help.size(), QSize(680, 517));
+    EXPECT_NEAR(help.frameGeometry().center().x(), 960, 1);
+    EXPECT_NEAR(help.frameGeometry().center().y(), 540, 1);
+    EXPECT_FALSE(help.picHelp->pixmap().isNull());
+
+    clickPicture();
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(helpFormLoaded()) << "hidden, not unloaded";
+    EXPECT_EQ(platform.sounds->played, (std::vector<std::string>{sound("till.wav"), sound("ting.wav")}));
+
+    menuForm().mnuHelpSplash->trigger();
+    EXPECT_TRUE(help.isVisible());
+}
+
+TEST_F(OnePageHelp, SilentWithSoundsOff)
+{
+    startWith({{"enableSounds", "0"}});
+    menuForm().mnuHelpSplash->trigger();
+    clickPicture();
+    EXPECT_FALSE(helpForm().isVisible());
+    EXPECT_TRUE(platform.sounds->played.empty());
+}
+
+TEST_F(OnePageHelp, MinimisedWindowIsRestored)
+{
+    startWith({});
+    menuForm().mnuHelpSplash->trigger();
+    helpForm().setWindowState(Qt::WindowMinimized);
+    menuForm().mnuHelpSplash->trigger();
+    EXPECT_FALSE(helpForm().windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(helpForm().isVisible());
+}
+
+} // namespace
