@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The coin's right-click menu on a real desktop: opened with the right button,
+# chosen with the keyboard. Hide, then a second copy started with "unhide", and Close.
+source "$(dirname "$0")/harness.sh"
+
+# At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
+readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
+
+# The menu is the program's one override-redirect window named after it.
+menu_is_open() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
+        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+
+# Opens the menu on the coin and walks up from the bottom row by the given number of rows.
+choose_from_bottom() {
+    local rows="$1" left top
+    read -r left top _ <<<"$(e2e_window_geometry)"
+    xdotool mousemove $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
+    sleep 0.1
+    xdotool click 3
+    e2e_wait_until menu_is_open || e2e_fail "no menu after the right-click"
+    for ((i = 0; i < rows; i++)); do xdotool key Up; done
+    xdotool key Return
+    sleep 0.2
+}
+
+# The colour of one screen pixel.
+pixel_at() { import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-F]*\).*/\1/p'; }
+coin_pixel() {
+    local left top
+    read -r left top _ <<<"$(e2e_window_geometry)"
+    pixel_at $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
+}
+coin_pixel_is() { [[ "$(coin_pixel)" == "$1" ]]; }
+coin_pixel_is_not() { [[ "$(coin_pixel)" != "$1" ]]; }
+no_unhide_line() { ! grep -q '^unhide=' "$SETTINGS_FILE"; }
+
+test_hide_then_unhide_from_a_second_copy() {
+    # Sixty minutes of hiding: only the second copy's request can bring it back.
+    e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" hidingTime=5 enableSounds=0
+    e2e_start_program
+    local shown
+    shown="$(coin_pixel)"
+
+    choose_from_bottom 2 # Hide Widget for 60 min., just above Close Widget
+    e2e_wait_until coin_pixel_is_not "$shown" || e2e_fail "the coin is still drawn after Hide"
+    e2e_expect_eq "$(e2e_setting widgetHidden)" 1 "widgetHidden after Hide"
+
+    "$E2E_PROGRAM" unhide >"$E2E_TMP/second.log" 2>&1 || e2e_fail "the unhide copy failed: $(cat "$E2E_TMP/second.log")"
+    # The request is polled every 6 s.
+    E2E_WAIT=7 e2e_wait_until coin_pixel_is "$shown" || e2e_fail "the coin did not come back within the poll"
+    e2e_wait_until no_unhide_line || e2e_fail "the unhide request is still in the file"
+    kill -0 "$COIN_PID" || e2e_fail "the running copy ended"
+}
+
+test_close_saves_position_and_exits_cleanly() {
+    e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" enableSounds=0
+    e2e_start_program
+    # Moved by the window manager, not by a drag: nothing has saved this position yet.
+    xdotool windowmove "$COIN_WINDOW" 400 300
+    e2e_wait_until bash -c '[[ "$(xdotool getwindowgeometry '"$COIN_WINDOW"' | sed -n "s/.*Position: \([0-9]*,[0-9]*\).*/\1/p")" == 400,300 ]]'
+    e2e_expect_eq "$(e2e_setting maximiseFormX)" " 100" "left before Close"
+
+    choose_from_bottom 1 # Close Widget
+    local status=0
+    wait "$COIN_PID" || status=$?
+    e2e_expect_eq "$status" 0 "exit status"
+    e2e_expect_eq "$(e2e_setting maximiseFormX)" " 400" "left saved by Close"
+    e2e_expect_eq "$(e2e_setting maximiseFormY)" " 300" "top saved by Close"
+}
+
+e2e_main "$@"
