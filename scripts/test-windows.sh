@@ -19,20 +19,22 @@ unset DISPLAY WAYLAND_DISPLAY
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
-# One server for the whole run (without it each test would start and stop its
-# own), stopped however the run ends, with every Wine process in the prefix.
-ready="$WINEPREFIX/.copperkin-ready"
-[[ -f "$ready" ]] || rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
-"$wineserver" -p
+ready="$WINEPREFIX/.copperkin-ready"
 if [[ ! -f "$ready" ]]; then
     echo "Preparing the Wine prefix $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
     "$wine" wineboot.exe -i >/dev/null 2>&1
     # The null graphics driver: windows exist and keep their order, but nothing is drawn.
     "$wine" reg.exe add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+    # A new prefix goes on setting itself up in the background; tests started now
+    # would wait for it, so let it finish and its server stop.
+    "$wineserver" -w
     touch "$ready"
 fi
+# One server for the whole run (without it each test would start and stop its
+# own), stopped by the trap however the run ends, with every Wine process in it.
+"$wineserver" -p
 # Wine's own services start with the first program; start them now, away from
 # ctest's output pipes, which a service would otherwise hold open until the timeout.
 "$wine" cmd.exe /c exit >/dev/null 2>&1
