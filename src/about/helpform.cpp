@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/vberror.h"
 #include "menu/shellactions.h"
+#include "placement/twips.h"
 #include "startup/globals.h"
 
 #include <QEvent>
@@ -20,8 +21,6 @@ toolkit::FormInstance<HelpForm>& instance()
 constexpr int kClientWidthTwips = 10200;
 constexpr int kClientHeightTwips = 7755;
 
-int toPixels(int twips, std::int32_t twipsPerPixel) { return twipsPerPixel > 0 ? twips / twipsPerPixel : twips / 15; }
-
 } // namespace
 
 HelpForm& helpForm() { return instance().get(); }
@@ -32,9 +31,7 @@ HelpForm::HelpForm()
 {
     setWindowTitle(QStringLiteral("Copperkin One-Page Help"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    const GlobalState& g = globals();
-    const QSize client(toPixels(kClientWidthTwips, g.screenTwipsPerPixelX),
-                       toPixels(kClientHeightTwips, g.screenTwipsPerPixelY));
+    const QSize client(kClientWidthTwips / twipsPerPixelX(), kClientHeightTwips / twipsPerPixelY());
     setFixedSize(client);
     picHelp = new QLabel(this);
     picHelp->setGeometry(0, 0, client.width(), client.height());
@@ -66,11 +63,7 @@ void showHelpFormCentred()
 {
     HelpForm& form = helpForm();
     const GlobalState& g = globals();
-    const int twipsX = g.screenTwipsPerPixelX > 0 ? g.screenTwipsPerPixelX : 15;
-    const int twipsY = g.screenTwipsPerPixelY > 0 ? g.screenTwipsPerPixelY : 15;
-    const int topTwips = g.screenHeightTwips / 2 - form.frameGeometry().height() * twipsY / 2;
-    const int leftTwips = g.screenWidthTwips / 2 - form.frameGeometry().width() * twipsX / 2;
-    form.move(leftTwips / twipsX, topTwips / twipsY);
+    moveTwips(form, g.screenWidthTwips / 2 - widthTwips(form) / 2, g.screenHeightTwips / 2 - heightTwips(form) / 2);
     form.show();
     if (form.windowState() & Qt::WindowMinimized) form.setWindowState(Qt::WindowNoState);
 }

@@ -12,6 +12,10 @@ public:
 
     // Asking does not load the window.
     bool IsVisible() const { return isVisible(); }
+
+protected:
+    // The window keeps its place for the next time.
+    void onUnload() override;
 };
 
 PlanetPrefs& planetPrefs();
@@ -24,7 +28,9 @@ bool planetPrefsIsVisible();
 // Loads the window without showing it.
 void loadPlanetPrefsHidden();
 
-// Places the window at its saved position, or centred on the screen.
+// Places the window at its saved position (twips), or centred on the screen.
 void readPrefsPosition();
+// Saves the window's position when it is neither minimised nor maximised.
+void writePrefsPosition();
 
 } // namespace copperkin

@@ -5,6 +5,7 @@
 #include "core/vbconv.h"
 #include "core/vberror.h"
 #include "menu/menuform.h"
+#include "placement/twips.h"
 #include "prefs/planetprefs.h"
 #include "startup/globals.h"
 #include "startup/modmain.h"
@@ -90,6 +91,7 @@ void reloadWidget()
 
 void makeProgramPreferencesAvailable()
 {
+    constexpr int kGapTwips = 200; // between the coin and the window
     guarded({"makeProgramPreferencesAvailable", "Form menuForm"}, [] {
         if (planetPrefsIsVisible()) return;
         PlanetPrefs& prefs = planetPrefs();
@@ -97,23 +99,20 @@ void makeProgramPreferencesAvailable()
         if (prefs.windowState() & Qt::WindowMaximized) return;
         readPrefsPosition();
 
-        // Twips, as the window's placement rules are written in them.
         const GlobalState& g = globals();
-        const int twipsX = g.screenTwipsPerPixelX > 0 ? g.screenTwipsPerPixelX : 15;
-        const int twipsY = g.screenTwipsPerPixelY > 0 ? g.screenTwipsPerPixelY : 15;
-        int left = prefs.x() * twipsX;
-        int top = prefs.y() * twipsY;
-        const int width = prefs.frameGeometry().width() * twipsX;
+        int left = leftTwips(prefs);
+        int top = topTwips(prefs);
         if (left == 0) {
+            // Beside the coin, on its left when the right side has no room.
             if (const toolkit::Form* form = widgetHost().planetForm()) {
-                const int widgetLeft = form->left();
-                if ((widgetLeft + form->width()) * twipsX + 200 + width > g.screenWidthTwips)
-                    left = widgetLeft * twipsX - (width + 200);
+                const int width = widthTwips(prefs);
+                if ((form->left() + form->width()) * twipsPerPixelX() + kGapTwips + width > g.screenWidthTwips)
+                    left = form->left() * twipsPerPixelX() - (width + kGapTwips);
             }
         }
         if (left < 0) left = 0;
         if (top < 0) top = 0;
-        prefs.move(left / twipsX, top / twipsY);
+        moveTwips(prefs, left, top);
         prefs.show();
         prefs.raise();
         prefs.activateWindow();

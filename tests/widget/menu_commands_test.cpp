@@ -277,20 +277,22 @@ TEST_F(MenuCommands, MissingProgramFolderIsAWarning)
 
 TEST_F(MenuCommands, EditItemShowsOnlyInDebugModeWithAnEditor)
 {
-    const std::string editor = home.path() + "/project.vbp";
+    const std::string editor = home.path() + "/copperkin.pro";
     TempHome::write(editor, "project");
     for (const auto& [debug, defaultEditor, visible] : std::vector<std::tuple<std::string, std::string, bool>>{
              {"1", editor, true}, {"1", "", false}, {"0", editor, false}}) {
         startWith({{"debug", debug}, {"defaultEditor", defaultEditor}});
         EXPECT_EQ(menu().mnuEditWidget->isVisible(), visible) << debug << " " << defaultEditor;
-        if (visible) EXPECT_EQ(menu().mnuEditWidget->text().toStdString(), "Edit Widget using " + editor);
+        if (visible) {
+            EXPECT_EQ(menu().mnuEditWidget->text().toStdString(), "Edit Widget using " + editor);
+        }
         stop();
     }
 }
 
 TEST_F(MenuCommands, EditOpensTheEditorFileAndReportsAFailedOpen)
 {
-    const std::string editor = home.path() + "/project.vbp";
+    const std::string editor = home.path() + "/copperkin.pro";
     TempHome::write(editor, "project");
     startWith({{"debug", "1"}, {"defaultEditor", editor}});
     platform.shell->result = 31;
@@ -307,7 +309,7 @@ TEST_F(MenuCommands, EditOpensTheEditorFileAndReportsAFailedOpen)
 
 TEST_F(MenuCommands, MissingEditorFileIsAWarning)
 {
-    const std::string editor = home.path() + "/gone.vbp";
+    const std::string editor = home.path() + "/gone.pro";
     startWith({{"debug", "1"}, {"defaultEditor", editor}});
     menu().mnuEditWidget->trigger();
     ASSERT_EQ(shown().size(), 1u);

@@ -19,7 +19,7 @@ TEST(Shell, MissingTargetsFail)
     const struct { const char* verb; std::string file; std::string workingFolder; } cases[] = {
         {"Open", folder.entry("help\\Help.chm"), folder.path()},   // the help file
         {"open", folder.entry("no such folder"), ""},              // the program folder
-        {"open", folder.entry("editor.vbp"), ""},                  // the development project
+        {"open", folder.entry("editor.pro"), ""},                  // the development project
         {"runas", folder.entry("command.exe"), folder.path()},     // the double-click command
         {"Open", folder.entry("document.txt"), folder.path()},     // the Shift+double-click file
     };

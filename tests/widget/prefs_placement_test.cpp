@@ -1,0 +1,62 @@
+// Where the preferences window comes up: its saved place, centred when it has
+// none, beside the coin when its saved left is 0; and it keeps its place when unloaded.
+#include "coin_fixture.h"
+
+#include "menu/menuform.h"
+#include "prefs/planetprefs.h"
+#include "startup/lifecycle.h"
+#include "widget/cfmain.h"
+
+using namespace copperkin;
+using copperkin::testing::CoinFixture;
+
+namespace {
+
+using PrefsPlacement = CoinFixture;
+
+constexpr int kTwips = 15; // 96 DPI
+
+TEST_F(PrefsPlacement, SavedPositionInTwips)
+{
+    startWith({{"formXPos", "3000"}, {"formYPos", "1500"}});
+    makeProgramPreferencesAvailable();
+    EXPECT_EQ(planetPrefs().pos(), QPoint(200, 100));
+}
+
+TEST_F(PrefsPlacement, CentredWithoutASavedPosition)
+{
+    startWith({});
+    makeProgramPreferencesAvailable();
+    const QRect frame = planetPrefs().frameGeometry();
+    EXPECT_NEAR(frame.center().x(), 960, 1);
+    EXPECT_NEAR(frame.center().y(), 540, 1);
+}
+
+TEST_F(PrefsPlacement, LeftOfZeroOpensBesideTheCoinOrOnItsLeft)
+{
+    // Room on the right: the left stays 0.
+    startWith({{"formXPos", "0"}, {"formYPos", "1500"}, {"maximiseFormX", " 0"}, {"maximiseFormY", " 0"}});
+    widgetHost().planetForm()->moveTo(10, 0);
+    widgetHost().planetForm()->resize(100, 100);
+    makeProgramPreferencesAvailable();
+    EXPECT_EQ(planetPrefs().x(), 0);
+    stop();
+
+    // The coin near the right edge: the window goes to its left, 200 twips away.
+    startWith({{"formXPos", "0"}, {"formYPos", "1500"}, {"maximiseFormX", " 1800"}});
+    makeProgramPreferencesAvailable();
+    const int widthTwips = planetPrefs().width() * kTwips; // measured before the frame was known
+    EXPECT_EQ(planetPrefs().x(), (1800 * kTwips - (widthTwips + 200)) / kTwips);
+}
+
+TEST_F(PrefsPlacement, UnloadingSavesThePosition)
+{
+    startWith({});
+    makeProgramPreferencesAvailable();
+    planetPrefs().move(300, 120);
+    unloadPlanetPrefs();
+    EXPECT_EQ(fileSetting("formXPos"), "4500");
+    EXPECT_EQ(fileSetting("formYPos"), "1800");
+}
+
+} // namespace
