@@ -1,6 +1,8 @@
 #include "settings/catalogue.h"
 
+#include "core/paths.h"
 #include "core/vberror.h"
+#include "settings/inifile.h"
 #include "settings/storage.h"
 
 #include <algorithm>
@@ -77,8 +79,11 @@ void readSettingsFile(Settings& settings, const std::string& section, const std:
 {
     guarded({"readSettingsFile", "Module common2"}, [&] {
         if (!fFExists(file)) return;
+        // The file is read once for all keys; an unreadable one reads as empty.
+        std::string content;
+        if (!readWholeFile(file, content)) content.clear();
         for (const SettingKey& k : kCatalogue)
-            settings.*k.member = (k.member == &S::widgetHidden) ? "0" : fGetINISetting(section, k.key, file);
+            settings.*k.member = (k.member == &S::widgetHidden) ? "0" : ini::readValue(content, section, k.key);
     });
 }
 
