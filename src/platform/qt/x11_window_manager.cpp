@@ -26,13 +26,6 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-bool isMapped(xcb_connection_t* c, xcb_window_t window)
-{
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
-    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
-}
-
 xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
 {
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
@@ -40,45 +33,57 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
     return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// Adds or removes states: by message to the window manager once the window is
-// mapped, by editing the property before (the manager reads it when mapping).
+// The state list kept on the window itself, which the window manager reads when it
+// takes the window on.
+void editStateProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState,
+                       const std::vector<const char*>& add, const std::vector<const char*>& remove)
+{
+    std::vector<xcb_atom_t> states;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64), nullptr),
+        &std::free);
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        states.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    for (const char* name : remove) std::erase(states, atom(c, name));
+    for (const char* name : add)
+        if (std::find(states.begin(), states.end(), atom(c, name)) == states.end()) states.push_back(atom(c, name));
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
+}
+
+// Asks the window manager to change the states of a window it already manages.
+void requestStates(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState,
+                   const std::vector<const char*>& add, const std::vector<const char*>& remove)
+{
+    auto send = [&](bool adding, const char* name) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = netWmState;
+        event.data.data32[0] = adding ? 1 : 0;
+        event.data.data32[1] = atom(c, name);
+        event.data.data32[3] = 1; // from an application
+        xcb_send_event(c, 0, rootOf(c, window), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    };
+    for (const char* name : remove) send(false, name);
+    for (const char* name : add) send(true, name);
+}
+
+// Adds or removes states. A window that was just shown may or may not have been
+// taken on by the window manager yet, and it may be taken on while we look, so
+// both ways are always used: the property for a manager still to read it, then
+// the request, which a manager that has taken the window on acts upon.
 void changeStates(xcb_window_t window, const std::vector<const char*>& add, const std::vector<const char*>& remove)
 {
     xcb_connection_t* c = connection();
     if (!c || window == 0) return;
     const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
-
-    if (isMapped(c, window)) {
-        auto send = [&](bool adding, const char* name) {
-            xcb_client_message_event_t event{};
-            event.response_type = XCB_CLIENT_MESSAGE;
-            event.format = 32;
-            event.window = window;
-            event.type = netWmState;
-            event.data.data32[0] = adding ? 1 : 0;
-            event.data.data32[1] = atom(c, name);
-            event.data.data32[3] = 1; // from an application
-            xcb_send_event(c, 0, rootOf(c, window),
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&event));
-        };
-        for (const char* name : remove) send(false, name);
-        for (const char* name : add) send(true, name);
-    } else {
-        std::vector<xcb_atom_t> states;
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64), nullptr),
-            &std::free);
-        if (reply && reply->format == 32) {
-            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-            states.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
-        }
-        for (const char* name : remove) std::erase(states, atom(c, name));
-        for (const char* name : add)
-            if (std::find(states.begin(), states.end(), atom(c, name)) == states.end()) states.push_back(atom(c, name));
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
-                            static_cast<uint32_t>(states.size()), states.data());
-    }
+    editStateProperty(c, window, netWmState, add, remove);
+    requestStates(c, window, netWmState, add, remove);
     xcb_flush(c);
 }
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The coin's window level and taskbar button reach the window manager as its
+# _NET_WM_STATE hints, and a second normal start is turned away.
+source "$(dirname "$0")/harness.sh"
+
+wm_states() {
+    xprop -id "$(e2e_toplevel_of "$COIN_WINDOW")" _NET_WM_STATE 2>/dev/null
+    xprop -id "$COIN_WINDOW" _NET_WM_STATE 2>/dev/null
+}
+
+has_state() { wm_states | grep -q "$1"; }
+lacks_state() { ! wm_states | grep -q "$1"; }
+
+test_below_others_without_taskbar_button() {
+    e2e_settings windowLevel=0 showTaskbar=0
+    e2e_start_program
+    e2e_wait_until has_state _NET_WM_STATE_BELOW || e2e_fail "no below state: $(wm_states)"
+    e2e_wait_until has_state _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "no skip-taskbar state: $(wm_states)"
+    lacks_state _NET_WM_STATE_ABOVE || e2e_fail "above as well: $(wm_states)"
+}
+
+test_on_top_with_taskbar_button() {
+    e2e_settings windowLevel=2 showTaskbar=1
+    e2e_start_program
+    e2e_wait_until has_state _NET_WM_STATE_ABOVE || e2e_fail "no above state: $(wm_states)"
+    lacks_state _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "taskbar button missing: $(wm_states)"
+}
+
+test_second_normal_start_is_turned_away() {
+    e2e_start_program
+    # The second copy tells the user and ends; its message box is closed for it.
+    "$E2E_PROGRAM" >/dev/null 2>&1 &
+    local second=$!
+    E2E_PIDS+=("$second")
+    local box
+    e2e_wait_until xdotool search --name '^Copperkin$' >/dev/null || e2e_fail "no message from the second copy"
+    box="$(xdotool search --name '^Copperkin$' | head -n1)"
+    xdotool windowactivate --sync "$box" key Return
+    e2e_wait_until bash -c "! kill -0 $second 2>/dev/null" || e2e_fail "the second copy did not end"
+    kill -0 "$COIN_PID" || e2e_fail "the first copy ended"
+}
+
+e2e_main "$@"
