@@ -2,6 +2,7 @@
 
 #include "toolkit/inputshape.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -114,6 +115,14 @@ void Form::mouseDoubleClickEvent(QMouseEvent*)
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (events_) events_->KeyDown(keyCode(event->key()), shiftCode(event->modifiers()));
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // A form with a handler is taken down by the program, never hidden behind its back.
+    if (!events_) return QWidget::closeEvent(event);
+    event->ignore();
+    events_->QueryUnload();
 }
 
 } // namespace copperkin::toolkit

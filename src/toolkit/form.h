@@ -21,6 +21,9 @@ public:
     virtual void MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void KeyDown(int /*keyCode*/, int /*shift*/) {}
+    // Someone outside asked the form to close (Alt+F4, the taskbar's Close); it stays
+    // up unless the handler takes it down.
+    virtual void QueryUnload() {}
 };
 
 // Window states as the forms number them.
@@ -75,6 +78,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     WidgetBase* root_;

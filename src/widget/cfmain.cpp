@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "prefs/planetprefs.h"
 #include "startup/globals.h"
+#include "startup/lifecycle.h"
 #include "startup/toolkit_access.h"
 #include "widget/cwplanet.h"
 #include "widget/keyboard.h"
@@ -130,5 +131,7 @@ void cfMain::planetForm_KeyDown(int keyCode, int shift)
 {
     guarded({"planetForm_KeyDown", kModule}, [&] { getkeypress(keyCode, shift); });
 }
+
+void cfMain::planetForm_QueryUnload() { Form_Unload(); }
 
 } // namespace copperkin

@@ -22,11 +22,14 @@ public:
     void MouseMove(int button, int shift, double x, double y) override { planetForm_MouseMove(button, shift, x, y); }
     void MouseUp(int button, int shift, double x, double y) override { planetForm_MouseUp(button, shift, x, y); }
     void KeyDown(int keyCode, int shift) override { planetForm_KeyDown(keyCode, shift); }
+    void QueryUnload() override { planetForm_QueryUnload(); }
 
     void planetForm_DblClick();
     void planetForm_MouseMove(int button, int shift, double x, double y);
     void planetForm_MouseUp(int button, int shift, double x, double y);
     void planetForm_KeyDown(int keyCode, int shift);
+    // Closing the coin's window from outside closes the program as the menu's Close does.
+    void planetForm_QueryUnload();
 
 private:
     QPointer<toolkit::Form> planetForm_;

@@ -18,6 +18,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <functional>
+
 using namespace copperkin;
 using copperkin::testing::CoinFixture;
 
@@ -27,12 +29,18 @@ using CloseAndReload = CoinFixture;
 
 TEST_F(CloseAndReload, CloseWritesThePositionAndEndsOnce)
 {
-    for (const auto& [at, x, y] : std::vector<std::tuple<QPoint, std::string, std::string>>{
-             {{250, 130}, " 250", " 130"}, {{-40, 0}, "-40", " 0"}}) {
+    // The menu's Close, or a close asked for from outside (Alt+F4, the taskbar).
+    const auto byMenu = [] { menuForm().mnuQuit->trigger(); };
+    const auto byWindowManager = [this] { form().close(); };
+    using Case = std::tuple<QPoint, std::string, std::string, std::function<void()>>;
+    for (const auto& [at, x, y, close] : std::vector<Case>{
+             {{250, 130}, " 250", " 130", byMenu},
+             {{-40, 0}, "-40", " 0", byMenu},
+             {{600, 20}, " 600", " 20", byWindowManager}}) {
         startWith({{"enableSounds", "1"}});
         form().move(at);
         processEnds = 0;
-        menuForm().mnuQuit->trigger();
+        close();
         EXPECT_EQ(fileSetting("maximiseFormX"), x);
         EXPECT_EQ(fileSetting("maximiseFormY"), y);
         EXPECT_EQ(processEnds, 1);
