@@ -26,17 +26,26 @@ test_on_top_with_taskbar_button() {
     lacks_state _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "taskbar button missing: $(wm_states)"
 }
 
+# Answers the second copy's message box, once it shows; true when that copy has ended.
+answer_second_copy() {
+    local box
+    box="$(xdotool search --onlyvisible --name '^Copperkin$' 2>/dev/null | head -n1)"
+    if [[ -n "$box" ]]; then
+        BOX_SEEN=1
+        xdotool windowactivate --sync "$box" key Return 2>/dev/null && sleep 0.3
+    fi
+    ! kill -0 "$SECOND_PID" 2>/dev/null
+}
+
 test_second_normal_start_is_turned_away() {
     e2e_start_program
-    # The second copy tells the user and ends; its message box is closed for it.
     "$E2E_PROGRAM" >/dev/null 2>&1 &
-    local second=$!
-    E2E_PIDS+=("$second")
-    local box
-    e2e_wait_until xdotool search --name '^Copperkin$' >/dev/null || e2e_fail "no message from the second copy"
-    box="$(xdotool search --name '^Copperkin$' | head -n1)"
-    xdotool windowactivate --sync "$box" key Return
-    e2e_wait_until bash -c "! kill -0 $second 2>/dev/null" || e2e_fail "the second copy did not end"
+    SECOND_PID=$!
+    E2E_PIDS+=("$SECOND_PID")
+    BOX_SEEN=""
+    E2E_WAIT=20 e2e_wait_until answer_second_copy || e2e_fail "the second copy did not end"
+    [[ -n "$BOX_SEEN" ]] || e2e_fail "the second copy ended without a word"
+    wait "$SECOND_PID" || e2e_fail "the second copy ended with status $?"
     kill -0 "$COIN_PID" || e2e_fail "the first copy ended"
 }
 
