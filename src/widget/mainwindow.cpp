@@ -38,7 +38,9 @@ void adjustMainControls()
         if (g.debug != "1" || g.defaultEditor.empty()) {
             menu.mnuEditWidget->setVisible(false);
         } else {
-            menu.mnuEditWidget->setText(QString::fromStdString("Edit Widget using " + g.defaultEditor));
+            // An & in the path is shown as it is, not taken for an access key.
+            QString caption = QString::fromStdString("Edit Widget using " + g.defaultEditor);
+            menu.mnuEditWidget->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
             menu.mnuEditWidget->setVisible(true);
         }
 

@@ -90,6 +90,8 @@ TEST_F(MainControls, MenuItemsFollowTheSettings)
     apply({{"debug", "1"}, {"defaultEditor", "/usr/bin/kate"}});
     EXPECT_TRUE(menuForm().mnuEditWidget->isVisible());
     EXPECT_EQ(menuForm().mnuEditWidget->text(), "Edit Widget using /usr/bin/kate");
+    apply({{"debug", "1"}, {"defaultEditor", "/home/R&D/widget.vbp"}});
+    EXPECT_EQ(menuForm().mnuEditWidget->iconText().toStdString(), "Edit Widget using /home/R&D/widget.vbp");
     apply({{"debug", "1"}, {"defaultEditor", ""}});
     EXPECT_FALSE(menuForm().mnuEditWidget->isVisible());
     apply({{"debug", "0"}, {"defaultEditor", "/usr/bin/kate"}});
