@@ -18,6 +18,7 @@ void ChangeToolTipWidgetDefaultSettings()
         const GlobalState& g = globals();
         QFont font = QToolTip::font();
         font.setFamily(QString::fromStdString(g.prefsFont));
+        QToolTip::setFont(font); // the name holds even when the size is no number
         const double size = Val(g.prefsFontSize);
         if (size <= 0) throw VbError::typeMismatch();
         font.setPointSizeF(size);

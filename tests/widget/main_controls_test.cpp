@@ -6,6 +6,8 @@
 #include "widget/cwplanet.h"
 #include "widget/mainwindow.h"
 
+#include <QToolTip>
+
 #include <optional>
 
 using namespace copperkin;
@@ -103,6 +105,34 @@ TEST_F(MainControls, MenuItemsFollowTheSettings)
     apply({{"gaugeFunctions", "true"}});
     EXPECT_FALSE(menuForm().mnuTurnFunctionsOn->isChecked());
     EXPECT_TRUE(menuForm().mnuSwitchOff->isChecked());
+}
+
+TEST_F(MainControls, CoinTooltipFollowsTheSwitchAndThePreferencesFont)
+{
+    const struct {
+        const char* enableTooltips;
+        const char* font;
+        const char* size;
+        const char* tip;
+        double points;
+        const char* error;
+    } cases[] = {
+        {"1", "DejaVu Sans", "11", "Use CTRL+mouse scrollwheel up/down to resize.", 11, nullptr},
+        {"0", "Liberation Serif", "9", "", 9, nullptr},
+        {"true", "DejaVu Serif", "abc", "", 9,
+         "Error 13 (Type mismatch) in procedure ChangeToolTipWidgetDefaultSettings of Module Module1"},
+    };
+    for (const auto& c : cases) {
+        platform.messageBoxes->shown.clear();
+        apply({{"enableTooltips", c.enableTooltips}, {"prefsFont", c.font}, {"prefsFontSize", c.size}});
+        EXPECT_EQ(planet().Widget().toolTip().toStdString(), c.tip) << c.enableTooltips;
+        EXPECT_EQ(QToolTip::font().family().toStdString(), c.font) << "the name is set before the size";
+        EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), c.points) << c.size;
+        ASSERT_EQ(platform.messageBoxes->shown.size(), c.error ? 1u : 0u) << c.size;
+        if (c.error) {
+            EXPECT_EQ(platform.messageBoxes->shown.front().prompt, c.error);
+        }
+    }
 }
 
 TEST_F(MainControls, HidingTimeGivesMinutesAndCaption)
