@@ -46,6 +46,8 @@ test_ctrl_wheel_resizes() {
 
 xev_saw_press() { grep -q ButtonPress "$E2E_TMP/xev.log"; }
 
+pointer_passes_coin_window() { [[ "$(e2e_toplevel_at "$1" "$2")" != "$3" ]]; }
+
 test_transparent_pixel_clicks_through() {
     # Another program's window lies under the coin's window, away from the coin.
     e2e_start_display
@@ -60,7 +62,8 @@ test_transparent_pixel_clicks_through() {
     local coin_toplevel
     coin_toplevel="$(e2e_toplevel_of "$COIN_WINDOW")"
     e2e_expect_eq "$(e2e_toplevel_at "$COIN_CENTRE_X" "$COIN_CENTRE_Y")" "$coin_toplevel" "window on the coin"
-    [[ "$(e2e_toplevel_at $((bx + 150)) $((by + 150)))" != "$coin_toplevel" ]] \
+    # The input shape follows the first paint, which may come a moment after the window.
+    e2e_wait_until pointer_passes_coin_window "$((bx + 150))" "$((by + 150))" "$coin_toplevel" \
         || e2e_fail "the coin's window takes the pointer on a transparent pixel"
     : >"$E2E_TMP/xev.log"
     xdotool click 1
