@@ -24,7 +24,14 @@ PlanetPrefs::PlanetPrefs()
     resize(600, 480);
 }
 
-PlanetPrefs& planetPrefs() { return instance().get(); }
+PlanetPrefs& planetPrefs()
+{
+    const bool loading = !instance().loaded();
+    PlanetPrefs& prefs = instance().get();
+    // Loading places the window, shown or not, so that unloading saves a real place.
+    if (loading) readPrefsPosition();
+    return prefs;
+}
 bool planetPrefsLoaded() { return instance().loaded(); }
 void unloadPlanetPrefs() { instance().unload(); }
 

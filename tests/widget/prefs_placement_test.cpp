@@ -25,11 +25,17 @@ TEST_F(PrefsPlacement, SavedPositionInTwips)
 
 TEST_F(PrefsPlacement, CentredWithoutASavedPosition)
 {
-    startWith({});
-    makeProgramPreferencesAvailable();
-    const QRect frame = planetPrefs().frameGeometry();
-    EXPECT_NEAR(frame.center().x(), 960, 1);
-    EXPECT_NEAR(frame.center().y(), 540, 1);
+    // Reloads unload the window loaded hidden at start-up; the place they save is its centred one.
+    for (const int reloads : {0, 2}) {
+        startWith({});
+        for (int i = 0; i < reloads; ++i) reloadWidget();
+        settle();
+        makeProgramPreferencesAvailable();
+        const QRect frame = planetPrefs().frameGeometry();
+        EXPECT_NEAR(frame.center().x(), 960, 1) << reloads;
+        EXPECT_NEAR(frame.center().y(), 540, 1) << reloads;
+        stop();
+    }
 }
 
 TEST_F(PrefsPlacement, LeftOfZeroOpensBesideTheCoinOrOnItsLeft)
