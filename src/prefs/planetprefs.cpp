@@ -45,7 +45,7 @@ void loadPlanetPrefsHidden() { planetPrefs(); }
 
 void readPrefsPosition()
 {
-    guarded({"readPrefsPosition", "Form planetPrefs"}, [] {
+    guarded({"readPrefsPosition", "Module Module1"}, [] {
         GlobalState& g = globals();
         PlanetPrefs& prefs = planetPrefs();
         g.formXPos = readSetting("formXPos");

@@ -9,6 +9,7 @@ namespace copperkin::toolkit {
 Form* FormFactory::create(const QString& caption, int width, int height)
 {
     auto* form = new Form(images_, caption, width, height);
+    std::erase_if(forms_, [](const QPointer<Form>& known) { return known.isNull(); });
     forms_.emplace_back(form);
     return form;
 }

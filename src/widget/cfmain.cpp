@@ -68,6 +68,9 @@ void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const QString& captio
 
         aboutForm_ = forms.create(caption, 350, 675);
         aboutForm_->rootWidget().setColour(-1);
+        // An overlay over the desktop, not a window of its own: no taskbar button.
+        aboutForm_->prepare();
+        if (auto& windows = platform::services().windowManager) windows->setTaskbarButton(aboutForm_->hWnd(), false);
         globals().aboutWidget =
             aboutForm_->widgets().add(std::make_shared<cwAbout>(), QStringLiteral("about"), 0, 0, 470, 670);
     });

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 using namespace copperkin;
 using copperkin::testing::CoinFixture;
 
@@ -53,6 +55,16 @@ TEST_F(AboutOverlay, FadesInCentredOnTheScreenOverTwentyTicks)
     EXPECT_DOUBLE_EQ(about().opacity(), 1);
     EXPECT_TRUE(card().isVisible());
     EXPECT_TRUE(platform.sounds->played.empty());
+}
+
+TEST_F(AboutOverlay, HasNoTaskbarButton)
+{
+    startWith({{"showTaskbar", "1"}});
+    const auto& taskbar = platform.windowManager->taskbar;
+    const auto cardEntry = std::find_if(taskbar.begin(), taskbar.end(),
+                                        [&](const auto& entry) { return entry.first == card().hWnd(); });
+    ASSERT_NE(cardEntry, taskbar.end());
+    EXPECT_FALSE(cardEntry->second);
 }
 
 TEST_F(AboutOverlay, AnyButtonFadesItOutOverTwentyTicks)

@@ -9,6 +9,7 @@ int QtMessageBoxes::show(const std::string& prompt, int style, const std::string
 {
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText); // a message is shown as written, never read as markup
     box.setText(QString::fromStdString(prompt));
     switch (style & 0x70) {
     case MsgStyle::Critical: box.setIcon(QMessageBox::Critical); break;
