@@ -43,9 +43,9 @@ void cwAbout::tmrFadeIn_Timer()
         if (opacity_ >= 1) {
             opacity_ = 1;
             tmrFadeIn->setEnabled(false);
-        } else {
-            refresh();
         }
+        // The last step is painted too: the card ends fully opaque, not at 0.95.
+        refresh();
     });
 }
 

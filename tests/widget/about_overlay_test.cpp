@@ -1,6 +1,7 @@
 // The About overlay: centred on the screen, fading in and out 0.05 per tick, with
 // the version written on the card's clear band.
 #include "coin_fixture.h"
+#include "paint_counter.h"
 
 #include "about/cwabout.h"
 #include "menu/menuform.h"
@@ -55,6 +56,19 @@ TEST_F(AboutOverlay, FadesInCentredOnTheScreenOverTwentyTicks)
     EXPECT_DOUBLE_EQ(about().opacity(), 1);
     EXPECT_TRUE(card().isVisible());
     EXPECT_TRUE(platform.sounds->played.empty());
+}
+
+TEST_F(AboutOverlay, TheLastFadeInStepIsPaintedSoTheCardEndsOpaque)
+{
+    startWith({});
+    menuForm().mnuAbout->trigger();
+    for (int tick = 0; tick < 19; ++tick) about().fadeIn().tick();
+    copperkin::testing::PaintCounter paints(about().Widget());
+    paints.paintsSinceLastCall();
+    about().fadeIn().tick();
+    EXPECT_FALSE(about().fadeIn().enabled());
+    EXPECT_DOUBLE_EQ(about().opacity(), 1);
+    EXPECT_GE(paints.paintsSinceLastCall(), 1);
 }
 
 TEST_F(AboutOverlay, HasNoTaskbarButton)
