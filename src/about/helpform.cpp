@@ -12,20 +12,14 @@
 namespace copperkin {
 namespace {
 
-toolkit::FormInstance<HelpForm>& instance()
-{
-    static toolkit::FormInstance<HelpForm> form;
-    return form;
-}
-
 constexpr int kClientWidthTwips = 10200;
 constexpr int kClientHeightTwips = 7755;
 
 } // namespace
 
-HelpForm& helpForm() { return instance().get(); }
-bool helpFormLoaded() { return instance().loaded(); }
-void unloadHelpForm() { instance().unload(); }
+HelpForm& helpForm() { return toolkit::formInstance<HelpForm>().get(); }
+bool helpFormLoaded() { return toolkit::formInstance<HelpForm>().loaded(); }
+void unloadHelpForm() { toolkit::formInstance<HelpForm>().unload(); }
 
 HelpForm::HelpForm()
 {

@@ -3,19 +3,10 @@
 #include <QCursor>
 
 namespace copperkin {
-namespace {
 
-toolkit::FormInstance<MenuForm>& instance()
-{
-    static toolkit::FormInstance<MenuForm> form;
-    return form;
-}
-
-} // namespace
-
-MenuForm& menuForm() { return instance().get(); }
-bool menuFormLoaded() { return instance().loaded(); }
-void unloadMenuForm() { instance().unload(); }
+MenuForm& menuForm() { return toolkit::formInstance<MenuForm>().get(); }
+bool menuFormLoaded() { return toolkit::formInstance<MenuForm>().loaded(); }
+void unloadMenuForm() { toolkit::formInstance<MenuForm>().unload(); }
 
 MenuForm::MenuForm()
 {

@@ -8,15 +8,6 @@
 
 
 namespace copperkin {
-namespace {
-
-toolkit::FormInstance<PlanetPrefs>& instance()
-{
-    static toolkit::FormInstance<PlanetPrefs> form;
-    return form;
-}
-
-} // namespace
 
 PlanetPrefs::PlanetPrefs()
 {
@@ -26,18 +17,18 @@ PlanetPrefs::PlanetPrefs()
 
 PlanetPrefs& planetPrefs()
 {
-    const bool loading = !instance().loaded();
-    PlanetPrefs& prefs = instance().get();
+    const bool loading = !toolkit::formInstance<PlanetPrefs>().loaded();
+    PlanetPrefs& prefs = toolkit::formInstance<PlanetPrefs>().get();
     // Loading places the window, shown or not, so that unloading saves a real place.
     if (loading) readPrefsPosition();
     return prefs;
 }
-bool planetPrefsLoaded() { return instance().loaded(); }
-void unloadPlanetPrefs() { instance().unload(); }
+bool planetPrefsLoaded() { return toolkit::formInstance<PlanetPrefs>().loaded(); }
+void unloadPlanetPrefs() { toolkit::formInstance<PlanetPrefs>().unload(); }
 
 bool planetPrefsIsVisible()
 {
-    const PlanetPrefs* prefs = instance().ifLoaded();
+    const PlanetPrefs* prefs = toolkit::formInstance<PlanetPrefs>().ifLoaded();
     return prefs && prefs->IsVisible();
 }
 
@@ -61,7 +52,7 @@ void readPrefsPosition()
 void writePrefsPosition()
 {
     guarded({"writePrefsPosition", "Form planetPrefs"}, [] {
-        const PlanetPrefs* prefs = instance().ifLoaded();
+        const PlanetPrefs* prefs = toolkit::formInstance<PlanetPrefs>().ifLoaded();
         if (!prefs || prefs->windowState() != Qt::WindowNoState) return;
         GlobalState& g = globals();
         g.formXPos = CStr(std::int64_t{leftTwips(*prefs)});

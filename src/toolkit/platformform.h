@@ -56,4 +56,12 @@ private:
     QPointer<T> form_;
 };
 
+// The process's one instance holder for a window class.
+template <typename T>
+FormInstance<T>& formInstance()
+{
+    static FormInstance<T> form;
+    return form;
+}
+
 } // namespace copperkin::toolkit

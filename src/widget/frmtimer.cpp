@@ -9,12 +9,6 @@
 namespace copperkin {
 namespace {
 
-toolkit::FormInstance<FrmTimer>& instance()
-{
-    static toolkit::FormInstance<FrmTimer> form;
-    return form;
-}
-
 std::unique_ptr<toolkit::Timer> disabledTimer(int intervalMs, void (*tick)())
 {
     auto timer = New_c()->createTimer(intervalMs, false);
@@ -38,9 +32,9 @@ void FrmTimer::onUnload()
     revealWidgetTimer->setEnabled(false);
 }
 
-FrmTimer& frmTimer() { return instance().get(); }
-bool frmTimerLoaded() { return instance().loaded(); }
-void unloadFrmTimer() { instance().unload(); }
+FrmTimer& frmTimer() { return toolkit::formInstance<FrmTimer>().get(); }
+bool frmTimerLoaded() { return toolkit::formInstance<FrmTimer>().loaded(); }
+void unloadFrmTimer() { toolkit::formInstance<FrmTimer>().unload(); }
 
 void settingsTimer_Timer()
 {
