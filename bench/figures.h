@@ -19,9 +19,9 @@ namespace bench {
 inline double msSinceLaunch()
 {
     const char* launch = std::getenv("BENCH_LAUNCH_NS");
-    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return launch ? static_cast<double>(now - std::stoll(launch)) / 1e6 : -1;
 }
 
@@ -41,7 +41,8 @@ inline void waitForFirstPaint(QWidget& widget)
         QEventLoop loop;
         bool eventFilter(QObject*, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            if (event->type() == QEvent::Paint)
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
             return false;
         }
     } watcher;

@@ -2,8 +2,8 @@
 
 #include "copper.h"
 
-#include <QFont>
 #include <QConicalGradient>
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -30,10 +30,7 @@ QPainterPath circle(double radius)
 }
 
 // How much a surface facing direction angle catches the light, 0 to 1.
-double lit(double angle)
-{
-    return 0.5 + 0.5 * std::cos(angle - lightAngle);
-}
+double lit(double angle) { return 0.5 + 0.5 * std::cos(angle - lightAngle); }
 
 QColor blend(const QColor& a, const QColor& b, double t)
 {
@@ -104,8 +101,7 @@ void paintField(QPainter& p)
 
     // Faint lathe marks: the field catches the light in broad sectors, as turned metal does.
     QConicalGradient turned(centre, 45);
-    for (int i = 0; i <= 8; ++i)
-        turned.setColorAt(i / 8.0, i % 2 ? QColor(255, 225, 190, 38) : QColor(60, 20, 5, 30));
+    for (int i = 0; i <= 8; ++i) turned.setColorAt(i / 8.0, i % 2 ? QColor(255, 225, 190, 38) : QColor(60, 20, 5, 30));
     p.setBrush(turned);
     p.drawPath(circle(fieldRadius));
 
@@ -193,11 +189,8 @@ void paintSprig(QPainter& p)
         double wide;
     };
     const Placement leaves[] = {
-        {{484, 640}, -62, 175, 62},
-        {{497, 575}, 58, 185, 64},
-        {{492, 500}, -38, 165, 58},
-        {{505, 455}, 34, 160, 56},
-        {{500, 425}, 2, 205, 70},
+        {{484, 640}, -62, 175, 62}, {{497, 575}, 58, 185, 64}, {{492, 500}, -38, 165, 58},
+        {{505, 455}, 34, 160, 56},  {{500, 425}, 2, 205, 70},
     };
     for (const auto& l : leaves) {
         QTransform t;
@@ -209,8 +202,7 @@ void paintSprig(QPainter& p)
 
     // Three berries at the foot of the sprig, the "kin" of the legend.
     QPainterPath berries;
-    for (const QPointF at : {QPointF(440, 700), QPointF(470, 735), QPointF(420, 742)})
-        berries.addEllipse(at, 21, 21);
+    for (const QPointF at : {QPointF(440, 700), QPointF(470, 735), QPointF(420, 742)}) berries.addEllipse(at, 21, 21);
     copper::raise(p, berries, 5);
 }
 

@@ -46,13 +46,11 @@ void sink(QPainter& p, const QPainterPath& shape, double depth)
     p.restore();
 }
 
-QPainterPath arcText(const QString& text, const QFont& font, QPointF centre, double radius,
-                     bool top, double spacing)
+QPainterPath arcText(const QString& text, const QFont& font, QPointF centre, double radius, bool top, double spacing)
 {
     const QFontMetricsF metrics(font);
     double total = 0;
-    for (const QChar c : text)
-        total += metrics.horizontalAdvance(c) + spacing;
+    for (const QChar c : text) total += metrics.horizontalAdvance(c) + spacing;
     total -= spacing;
 
     // Top text sits outside its baseline circle, bottom text inside, so both keep

@@ -26,8 +26,8 @@ void sink(QPainter& p, const QPainterPath& shape, double depth);
 
 // Text laid out along a circle centred on centre, reading clockwise when top is true
 // (letters upright at the top) and anticlockwise otherwise (upright at the bottom).
-QPainterPath arcText(const QString& text, const QFont& font, QPointF centre, double radius,
-                     bool top, double spacing = 0);
+QPainterPath arcText(const QString& text, const QFont& font, QPointF centre, double radius, bool top,
+                     double spacing = 0);
 
 // A flat copper face filling rect's rounded shape, lit from the upper left.
 void plate(QPainter& p, const QRectF& rect, double radius);

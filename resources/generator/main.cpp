@@ -16,8 +16,7 @@ namespace {
 
 bool writePicture(const QImage& image, const QString& path)
 {
-    if (image.save(path, "PNG"))
-        return true;
+    if (image.save(path, "PNG")) return true;
     std::fprintf(stderr, "copperkin-artwork: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -43,8 +42,7 @@ bool writeSounds(const QString& folder)
 bool haveFonts()
 {
     const QStringList families = QFontDatabase::families();
-    if (families.contains("DejaVu Serif") && families.contains("DejaVu Sans"))
-        return true;
+    if (families.contains("DejaVu Serif") && families.contains("DejaVu Sans")) return true;
     std::fprintf(stderr, "copperkin-artwork: the DejaVu fonts are missing (Debian: fonts-dejavu-extra)\n");
     return false;
 }
@@ -58,8 +56,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: copperkin-artwork OUTPUT-FOLDER\n");
         return 2;
     }
-    if (!haveFonts())
-        return 1;
+    if (!haveFonts()) return 1;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString images = out.filePath("resources/images");
     const QString sounds = out.filePath("resources/sounds");
@@ -68,9 +65,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const bool ok = writePicture(coinPicture(), images + "/Copperkin.png")
-        && writePicture(aboutPicture(), images + "/about.png")
-        && writePicture(helpPicture(), images + "/help.png")
-        && writeSounds(sounds);
+    const bool ok = writePicture(coinPicture(), images + "/Copperkin.png") &&
+                    writePicture(aboutPicture(), images + "/about.png") &&
+                    writePicture(helpPicture(), images + "/help.png") && writeSounds(sounds);
     return ok ? 0 : 1;
 }

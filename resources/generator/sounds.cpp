@@ -10,10 +10,7 @@ namespace {
 constexpr int rate = 44100;
 using Signal = std::vector<double>;
 
-Signal silence(double seconds)
-{
-    return Signal(std::size_t(seconds * rate), 0.0);
-}
+Signal silence(double seconds) { return Signal(std::size_t(seconds * rate), 0.0); }
 
 // A struck bell: each partial a sine at ratio × fundamental that dies away on its own
 // time, the higher ones sooner, as in a real bell.
@@ -73,8 +70,9 @@ void addThump(Signal& s, double at, double frequency, double loudness)
 // without a click.
 Sound finish(Signal s)
 {
-    const double peak = std::max(1e-9, std::abs(*std::max_element(
-                                           s.begin(), s.end(), [](double a, double b) { return std::abs(a) < std::abs(b); })));
+    const double peak = std::max(1e-9, std::abs(*std::max_element(s.begin(), s.end(), [](double a, double b) {
+                                     return std::abs(a) < std::abs(b);
+                                 })));
     const std::size_t attack = std::size_t(0.002 * rate);
     const std::size_t release = std::size_t(0.06 * rate);
     Sound out;
@@ -82,10 +80,8 @@ Sound finish(Signal s)
     out.samples.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         double gain = 0.7 / peak;
-        if (i < attack)
-            gain *= double(i) / attack;
-        if (i + release > s.size())
-            gain *= 0.5 - 0.5 * std::cos(std::numbers::pi * double(s.size() - i) / release);
+        if (i < attack) gain *= double(i) / attack;
+        if (i + release > s.size()) gain *= 0.5 - 0.5 * std::cos(std::numbers::pi * double(s.size() - i) / release);
         out.samples.push_back(std::int16_t(std::lround(std::clamp(s[i] * gain, -1.0, 1.0) * 32767)));
     }
     out.samples.back() = 0;
@@ -99,8 +95,8 @@ Sound tillSound()
     Signal s = silence(0.9);
     addClick(s, 0.0, 900, 0.006, 0.8);
     addClick(s, 0.035, 1400, 0.004, 0.5);
-    addBell(s, 0.06, 1568.0, 0.8);     // G6
-    addBell(s, 0.06, 2093.0, 0.35);    // C7 with it, for the till's bright chord
+    addBell(s, 0.06, 1568.0, 0.8);  // G6
+    addBell(s, 0.06, 2093.0, 0.35); // C7 with it, for the till's bright chord
     return finish(std::move(s));
 }
 

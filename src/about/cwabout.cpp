@@ -81,8 +81,8 @@ void cwAbout::Draw(toolkit::DrawingContext& CC, double dxAligned, double dyAlign
         W->setFontName(QString::fromStdString(globals().prefsFont));
         W->setTextColour(0);
         W->fontIntoContext(CC);
-        const QString version = QString(124, QLatin1Char(' '))
-            + QStringLiteral("version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision);
+        const QString version =
+            QString(124, QLatin1Char(' ')) + QStringLiteral("version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision);
         CC.drawText(0, 0, dxAligned + 350, dyAligned - 390, version, toolkit::TextAlign::Centre, true, mOpacity);
     });
 }

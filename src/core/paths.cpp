@@ -59,10 +59,7 @@ fs::path pathFromUtf8(std::string_view utf8)
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
-std::string joinPath(std::string_view base, std::string_view piece)
-{
-    return std::string(base) + nativePiece(piece);
-}
+std::string joinPath(std::string_view base, std::string_view piece) { return std::string(base) + nativePiece(piece); }
 
 std::string resolvePath(std::string_view base, std::string_view piece)
 {
@@ -78,8 +75,7 @@ std::string resolvePath(std::string_view base, std::string_view piece)
         start = end + 1;
     }
     std::string text = fromPath(resolved);
-    if (!native.empty() && native.back() == separator && (text.empty() || text.back() != separator))
-        text += separator;
+    if (!native.empty() && native.back() == separator && (text.empty() || text.back() != separator)) text += separator;
     return text;
 }
 

@@ -18,9 +18,12 @@ double readRadix(std::string_view text, int radix)
     for (char c : text) {
         if (isBlank(c)) continue;
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
         if (digit < 0 || digit >= radix) break;
         value = value * radix + digit;
     }
@@ -31,8 +34,7 @@ double readRadix(std::string_view text, int radix)
 std::string dropLeadingZero(std::string text)
 {
     const std::size_t at = text.rfind("0.", 1);
-    if (at != std::string::npos && (at == 0 || (at == 1 && text[0] == '-')))
-        text.erase(at, 1);
+    if (at != std::string::npos && (at == 0 || (at == 1 && text[0] == '-'))) text.erase(at, 1);
     return text;
 }
 
@@ -53,7 +55,9 @@ std::string formatGeneral(double value, int significantDigits)
 double Val(std::string_view text)
 {
     std::size_t i = 0;
-    auto skipBlanks = [&] { while (i < text.size() && isBlank(text[i])) ++i; };
+    auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i])) ++i;
+    };
     skipBlanks();
     if (i + 1 < text.size() && text[i] == '&') {
         const char kind = static_cast<char>(text[i + 1] | 0x20);
@@ -67,9 +71,14 @@ double Val(std::string_view text)
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isBlank(c)) continue;
-        if (c >= '0' && c <= '9') { number += c; seenDigit = true; }
-        else if (c == '.' && !seenPoint) { number += c; seenPoint = true; }
-        else break;
+        if (c >= '0' && c <= '9') {
+            number += c;
+            seenDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            number += c;
+            seenPoint = true;
+        } else
+            break;
     }
     if (!seenDigit) return 0;
 
@@ -97,8 +106,8 @@ template <typename Int>
 Int roundToEven(double value)
 {
     const double rounded = std::nearbyint(value); // the default mode rounds halves to even
-    if (!std::isfinite(rounded) || rounded < double(std::numeric_limits<Int>::min())
-        || rounded > double(std::numeric_limits<Int>::max()))
+    if (!std::isfinite(rounded) || rounded < double(std::numeric_limits<Int>::min()) ||
+        rounded > double(std::numeric_limits<Int>::max()))
         throw VbError::overflow();
     return static_cast<Int>(rounded);
 }

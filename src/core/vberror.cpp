@@ -8,8 +8,8 @@ namespace copperkin {
 
 std::string errorMessage(int number, const std::string& description, const ErrorSite& site)
 {
-    return "Error " + std::to_string(number) + " (" + description + ") in procedure " + site.procedure
-        + " of " + site.module;
+    return "Error " + std::to_string(number) + " (" + description + ") in procedure " + site.procedure + " of " +
+           site.module;
 }
 
 void reportCurrentException(const ErrorSite& site) noexcept

@@ -96,9 +96,8 @@ void MenuForm::mnuFacebook_Click()
 
 void MenuForm::mnuHelpHTM_Click()
 {
-    guarded({"mnuHelpHTM_Click", kForm}, [this] {
-        openHelpFile(hWnd(), "The help file - planet.html.html- is missing from the help folder.");
-    });
+    guarded({"mnuHelpHTM_Click", kForm},
+            [this] { openHelpFile(hWnd(), "The help file - planet.html.html- is missing from the help folder."); });
 }
 
 void MenuForm::mnuAppFolder_Click()

@@ -47,8 +47,10 @@ void mnuSupport_ClickEvent()
 void openHelpFile(platform::WindowHandle owner, const std::string& missingMessage)
 {
     const std::string path = resolvePath(programFolder(), "\\help\\Help.chm");
-    if (fFExists(path)) platform::shellExecute({owner, "Open", path, "", programFolder(), 1});
-    else platform::messageBox(missingMessage, platform::MsgStyle::OkOnly, kAppTitle);
+    if (fFExists(path))
+        platform::shellExecute({owner, "Open", path, "", programFolder(), 1});
+    else
+        platform::messageBox(missingMessage, platform::MsgStyle::OkOnly, kAppTitle);
 }
 
 } // namespace copperkin

@@ -12,7 +12,8 @@ namespace links {
 inline constexpr const char* kDonate = "https://copperkin.example.org/donate";
 inline constexpr const char* kSupport = "https://copperkin.example.org/source/issues";
 inline constexpr const char* kChat = "https://copperkin.example.org/chat";
-inline constexpr const char* kLatestRelease = "https://copperkin.example.org/source/releases/latest/Copperkin-setup.exe";
+inline constexpr const char* kLatestRelease =
+    "https://copperkin.example.org/source/releases/latest/Copperkin-setup.exe";
 inline constexpr const char* kWidgetGallery = "https://copperkin.example.org/widgets";
 inline constexpr const char* kSourceRepository = "https://copperkin.example.org/source";
 } // namespace links

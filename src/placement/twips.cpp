@@ -24,9 +24,6 @@ int topTwips(const QWidget& window) { return window.frameGeometry().y() * twipsP
 int widthTwips(const QWidget& window) { return window.frameGeometry().width() * twipsPerPixelX(); }
 int heightTwips(const QWidget& window) { return window.frameGeometry().height() * twipsPerPixelY(); }
 
-void moveTwips(QWidget& window, int left, int top)
-{
-    window.move(left / twipsPerPixelX(), top / twipsPerPixelY());
-}
+void moveTwips(QWidget& window, int left, int top) { window.move(left / twipsPerPixelX(), top / twipsPerPixelY()); }
 
 } // namespace copperkin

@@ -41,11 +41,11 @@ public:
 
 struct ShellRequest {
     WindowHandle owner = 0;
-    std::string verb;          // "open", "Open" or "runas"
-    std::string file;          // what to open or run
+    std::string verb; // "open", "Open" or "runas"
+    std::string file; // what to open or run
     std::string parameters;
     std::string workingFolder;
-    int showCommand = 1;       // SW_SHOWNORMAL
+    int showCommand = 1; // SW_SHOWNORMAL
 };
 
 class Shell {

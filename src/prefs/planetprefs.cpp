@@ -6,7 +6,6 @@
 #include "platform/services.h"
 #include "startup/globals.h"
 
-
 namespace copperkin {
 
 PlanetPrefs::PlanetPrefs()

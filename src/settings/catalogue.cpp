@@ -56,17 +56,38 @@ constexpr std::array<SettingKey, 38> kCatalogue{{
 }};
 
 // The order in which validateInputs visits the keys that have a default.
-constexpr std::array<std::string_view, 27> kValidationOrder{
-    "gaugeFunctions", "planetSelection", "startup", "enableTooltips", "enableBalloonTooltips", "showTaskbar",
-    "gaugeSize", "scrollWheelDirection", "prefsFont", "prefsFontSize", "prefsFontItalics", "prefsFontColour",
-    "enableSounds", "aspectHidden", "widgetPosition", "widgetLandscape", "widgetPortrait", "debug",
-    "preventDragging", "windowLevel", "opacity", "widgetHidden", "hidingTime", "ignoreMouse", "firstTimeRun",
-    "lastSelectedTab", "skinTheme"};
+constexpr std::array<std::string_view, 27> kValidationOrder{"gaugeFunctions",
+                                                            "planetSelection",
+                                                            "startup",
+                                                            "enableTooltips",
+                                                            "enableBalloonTooltips",
+                                                            "showTaskbar",
+                                                            "gaugeSize",
+                                                            "scrollWheelDirection",
+                                                            "prefsFont",
+                                                            "prefsFontSize",
+                                                            "prefsFontItalics",
+                                                            "prefsFontColour",
+                                                            "enableSounds",
+                                                            "aspectHidden",
+                                                            "widgetPosition",
+                                                            "widgetLandscape",
+                                                            "widgetPortrait",
+                                                            "debug",
+                                                            "preventDragging",
+                                                            "windowLevel",
+                                                            "opacity",
+                                                            "widgetHidden",
+                                                            "hidingTime",
+                                                            "ignoreMouse",
+                                                            "firstTimeRun",
+                                                            "lastSelectedTab",
+                                                            "skinTheme"};
 
 const SettingKey& entry(std::string_view key)
 {
-    const auto found = std::find_if(kCatalogue.begin(), kCatalogue.end(),
-                                    [&](const SettingKey& k) { return k.key == key; });
+    const auto found =
+        std::find_if(kCatalogue.begin(), kCatalogue.end(), [&](const SettingKey& k) { return k.key == key; });
     if (found == kCatalogue.end()) throw VbError::subscriptOutOfRange();
     return *found;
 }

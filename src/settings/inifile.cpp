@@ -63,9 +63,9 @@ std::optional<KeyLine> keyLine(std::string_view line)
 
 // Where a key stands: the first section of that name, and the first line of the key in it.
 struct Location {
-    std::optional<std::size_t> header;    // the section's header line
-    std::size_t sectionEnd = 0;           // one past the section's last non-blank line
-    std::optional<std::size_t> keyIndex;  // the key's line
+    std::optional<std::size_t> header;   // the section's header line
+    std::size_t sectionEnd = 0;          // one past the section's last non-blank line
+    std::optional<std::size_t> keyIndex; // the key's line
 };
 
 Location locate(const std::vector<std::string_view>& lines, std::string_view section, std::string_view key)

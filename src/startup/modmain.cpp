@@ -73,8 +73,7 @@ void addImagesToImageList()
         toolkit::Root* root = Cairo();
         if (!root) throw VbError::objectNotSet();
         for (const auto& [key, file] : kImages)
-            root->imageList().add(QString::fromUtf8(key),
-                                  QString::fromStdString(resolvePath(programFolder(), file)));
+            root->imageList().add(QString::fromUtf8(key), QString::fromStdString(resolvePath(programFolder(), file)));
     });
 }
 

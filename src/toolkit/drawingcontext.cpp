@@ -6,8 +6,7 @@
 
 namespace copperkin::toolkit {
 
-void DrawingContext::renderImage(const QString& key, double x, double y, double width, double height,
-                                 double alpha)
+void DrawingContext::renderImage(const QString& key, double x, double y, double width, double height, double alpha)
 {
     const QImage original = images_.image(key);
     if (original.isNull() || alpha <= 0) return;
@@ -39,10 +38,7 @@ void DrawingContext::renderImage(const QString& key, double x, double y, double 
     painter_.restore();
 }
 
-qreal DrawingContext::deviceRatio() const
-{
-    return painter_.device() ? painter_.device()->devicePixelRatioF() : 1.0;
-}
+qreal DrawingContext::deviceRatio() const { return painter_.device() ? painter_.device()->devicePixelRatioF() : 1.0; }
 
 void DrawingContext::drawText(double x, double y, double width, double height, const QString& text, int alignment,
                               bool wordWrap, double alpha)
@@ -52,15 +48,16 @@ void DrawingContext::drawText(double x, double y, double width, double height, c
     if (!surface_.isNull()) box &= surface_;
     if (box.isEmpty()) return;
     const bool centred = alignment == TextAlign::Centre;
-    int flags = centred                          ? Qt::AlignCenter
-        : alignment == TextAlign::Right          ? Qt::AlignRight | Qt::AlignTop
-                                                 : Qt::AlignLeft | Qt::AlignTop;
+    int flags = centred                         ? Qt::AlignCenter
+                : alignment == TextAlign::Right ? Qt::AlignRight | Qt::AlignTop
+                                                : Qt::AlignLeft | Qt::AlignTop;
     if (wordWrap) flags |= Qt::TextWordWrap;
     painter_.save();
     painter_.setOpacity(painter_.opacity() * std::min(alpha, 1.0));
     painter_.drawText(box, flags, centred ? text.trimmed() : text);
     const qreal ratio = deviceRatio();
-    notePainted(QRegion((painter_.worldTransform() * QTransform::fromScale(ratio, ratio)).mapRect(box).toAlignedRect()));
+    notePainted(
+        QRegion((painter_.worldTransform() * QTransform::fromScale(ratio, ratio)).mapRect(box).toAlignedRect()));
     painter_.restore();
 }
 

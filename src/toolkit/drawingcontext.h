@@ -39,8 +39,8 @@ public:
 
     // Draws text into a box with an alignment code, wrapping words when asked. The
     // box is cut to the visible surface first, so text is laid out where it can be seen.
-    void drawText(double x, double y, double width, double height, const QString& text, int alignment,
-                  bool wordWrap, double alpha);
+    void drawText(double x, double y, double width, double height, const QString& text, int alignment, bool wordWrap,
+                  double alpha);
 
     void setFont(const QFont& font, const QColor& colour);
     QPainter& painter() { return painter_; }

@@ -25,8 +25,8 @@ std::vector<std::pair<int, int>> visibleRuns(const QImage& image, int y)
 QRegion visibleRegion(const QImage& image)
 {
     const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QList<QRect> rects;
     std::vector<std::pair<int, int>> bandRuns;
     qsizetype bandStart = 0;
@@ -75,8 +75,8 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
     }
     const QImage original = image(key);
     if (original.isNull() || size.isEmpty()) return nullptr;
-    QImage copy = original.size() == size ? original
-                                          : original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage copy =
+        original.size() == size ? original : original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaledCopies_.push_front({key, size, copy, std::nullopt});
     if (scaledCopies_.size() > kCachedCopies) scaledCopies_.pop_back();
     return &scaledCopies_.front();

@@ -11,8 +11,7 @@ namespace copperkin::toolkit {
 
 void setInputShape(QWidget& window, const QRegion& deviceRegion)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.testAttribute(Qt::WA_WState_Created))
-        return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.testAttribute(Qt::WA_WState_Created)) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
 

@@ -12,8 +12,10 @@ Timer::Timer(int intervalMs, bool enabled, QObject* parent) : QObject(parent)
 void Timer::setEnabled(bool enabled)
 {
     if (enabled == timer_.isActive()) return;
-    if (enabled) timer_.start();
-    else timer_.stop();
+    if (enabled)
+        timer_.start();
+    else
+        timer_.stop();
 }
 
 void Timer::tick()

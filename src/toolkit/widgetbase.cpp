@@ -17,10 +17,14 @@ void WidgetEvents::W_MouseWheel(int, int, int, double, double) {}
 int buttonCode(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return 0;
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return 0;
     }
 }
 
@@ -42,10 +46,7 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-QColor colourFromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor colourFromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 WidgetBase::WidgetBase(ImageList& images) : images_(images)
 {

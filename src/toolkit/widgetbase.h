@@ -66,7 +66,10 @@ public:
     int colour() const { return colour_; }
 
     void setFontName(const QString& name) { font_.setFamily(name); }
-    void setFontSize(double points) { if (points > 0) font_.setPointSizeF(points); }
+    void setFontSize(double points)
+    {
+        if (points > 0) font_.setPointSizeF(points);
+    }
     void setFontBold(bool bold) { font_.setBold(bold); }
     // Colours are 0x00BBGGRR numbers, as the settings store them.
     void setTextColour(int colour) { textColour_ = colour; }

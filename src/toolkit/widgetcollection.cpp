@@ -4,8 +4,8 @@
 
 namespace copperkin::toolkit {
 
-void WidgetCollection::place(std::shared_ptr<ToolkitWidget> widget, const QString& key, int left, int top,
-                             int width, int height)
+void WidgetCollection::place(std::shared_ptr<ToolkitWidget> widget, const QString& key, int left, int top, int width,
+                             int height)
 {
     WidgetBase& base = widget->Widget();
     base.setParent(owner_);

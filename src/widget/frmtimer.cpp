@@ -19,8 +19,7 @@ std::unique_ptr<toolkit::Timer> disabledTimer(int intervalMs, void (*tick)())
 } // namespace
 
 FrmTimer::FrmTimer()
-    : rotationTimer(disabledTimer(2500, rotationTimer_Timer)),
-      settingsTimer(disabledTimer(6000, settingsTimer_Timer)),
+    : rotationTimer(disabledTimer(2500, rotationTimer_Timer)), settingsTimer(disabledTimer(6000, settingsTimer_Timer)),
       revealWidgetTimer(disabledTimer(5000, revealWidgetTimer_Timer))
 {
 }
@@ -46,9 +45,7 @@ void settingsTimer_Timer()
         if (!g.planetWidget) throw VbError::objectNotSet();
         g.planetWidget->setHidden(false);
     });
-    guarded(site, [&] {
-        sPutINISetting(g.settingsSection, "unhide", std::nullopt, g.settingsFile);
-    });
+    guarded(site, [&] { sPutINISetting(g.settingsSection, "unhide", std::nullopt, g.settingsFile); });
 }
 
 void revealWidgetTimer_Timer()

@@ -15,8 +15,10 @@ void getkeypress(int keyCode, int shift)
     guarded({"getkeypress", "Module module1"}, [&] {
         GlobalState& g = globals();
         g.shiftKeyHeld = shift != 0;
-        if (keyCode == kShiftKey) g.shiftKeyHeld = true;
-        else if (keyCode == kF5) reloadWidget();
+        if (keyCode == kShiftKey)
+            g.shiftKeyHeld = true;
+        else if (keyCode == kF5)
+            reloadWidget();
     });
 }
 

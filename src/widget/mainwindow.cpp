@@ -65,8 +65,8 @@ void setWindowZordering()
 {
     guarded({"setWindowZordering", "Module modMain"}, [] {
         const double level = Val(globals().windowLevel);
-        if (level != platform::WindowLevel::Bottom && level != platform::WindowLevel::Normal
-            && level != platform::WindowLevel::TopMost)
+        if (level != platform::WindowLevel::Bottom && level != platform::WindowLevel::Normal &&
+            level != platform::WindowLevel::TopMost)
             return;
         toolkit::Form* form = widgetHost().planetForm();
         auto& windows = platform::services().windowManager;

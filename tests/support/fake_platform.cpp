@@ -5,7 +5,8 @@ namespace copperkin::testing {
 int FakeMessageBoxes::show(const std::string& prompt, int style, const std::string& title)
 {
     shown.push_back({prompt, style, title});
-    if (answers.empty()) return (style & 7) == platform::MsgStyle::YesNo ? platform::MsgResult::Yes : platform::MsgResult::Ok;
+    if (answers.empty())
+        return (style & 7) == platform::MsgStyle::YesNo ? platform::MsgResult::Yes : platform::MsgResult::Ok;
     const int answer = answers.front();
     answers.pop_front();
     return answer;

@@ -41,8 +41,14 @@ TempHome::TempHome()
     const fs::path folder = fs::temp_directory_path() / ("copperkin-test-" + std::to_string(random()));
     fs::create_directories(folder / "config");
     path_ = folder.generic_string();
-    if (const char* home = std::getenv("HOME")) { hadHome_ = true; oldHome_ = home; }
-    if (const char* config = std::getenv("XDG_CONFIG_HOME")) { hadConfigHome_ = true; oldConfigHome_ = config; }
+    if (const char* home = std::getenv("HOME")) {
+        hadHome_ = true;
+        oldHome_ = home;
+    }
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) {
+        hadConfigHome_ = true;
+        oldConfigHome_ = config;
+    }
     setVariable("HOME", path_);
     setVariable("XDG_CONFIG_HOME", configHome());
 }

@@ -27,19 +27,52 @@ TEST(Catalogue, EmptyFileGivesEveryDefault)
 {
     FakePlatform platform;
     const Settings s = loaded("");
-    const struct { const std::string& value; const char* expected; } defaults[] = {
-        {s.startup, "1"}, {s.gaugeFunctions, "1"}, {s.planetSelection, "0"}, {s.enableTooltips, "1"},
-        {s.enableBalloonTooltips, "1"}, {s.showTaskbar, "0"}, {s.gaugeSize, "25"}, {s.scrollWheelDirection, "1"},
-        {s.aspectHidden, "0"}, {s.widgetPosition, "0"}, {s.widgetLandscape, "0"}, {s.widgetPortrait, "0"},
-        {s.prefsFont, "times new roman"}, {s.prefsFontSize, "8"}, {s.prefsFontItalics, "false"},
-        {s.prefsFontColour, "0"}, {s.enableSounds, "1"}, {s.debug, "0"}, {s.lastSelectedTab, "general"},
-        {s.skinTheme, "dark"}, {s.windowLevel, "1"}, {s.preventDragging, "0"}, {s.opacity, "100"},
-        {s.widgetHidden, "0"}, {s.hidingTime, "0"}, {s.ignoreMouse, "0"}, {s.firstTimeRun, "true"},
+    const struct {
+        const std::string& value;
+        const char* expected;
+    } defaults[] = {
+        {s.startup, "1"},
+        {s.gaugeFunctions, "1"},
+        {s.planetSelection, "0"},
+        {s.enableTooltips, "1"},
+        {s.enableBalloonTooltips, "1"},
+        {s.showTaskbar, "0"},
+        {s.gaugeSize, "25"},
+        {s.scrollWheelDirection, "1"},
+        {s.aspectHidden, "0"},
+        {s.widgetPosition, "0"},
+        {s.widgetLandscape, "0"},
+        {s.widgetPortrait, "0"},
+        {s.prefsFont, "times new roman"},
+        {s.prefsFontSize, "8"},
+        {s.prefsFontItalics, "false"},
+        {s.prefsFontColour, "0"},
+        {s.enableSounds, "1"},
+        {s.debug, "0"},
+        {s.lastSelectedTab, "general"},
+        {s.skinTheme, "dark"},
+        {s.windowLevel, "1"},
+        {s.preventDragging, "0"},
+        {s.opacity, "100"},
+        {s.widgetHidden, "0"},
+        {s.hidingTime, "0"},
+        {s.ignoreMouse, "0"},
+        {s.firstTimeRun, "true"},
         // keys without a default stay empty
-        {s.landscapeHoffset, ""}, {s.landscapeYoffset, ""}, {s.portraitHoffset, ""}, {s.portraitYoffset, ""},
-        {s.vLocationPercPrefValue, ""}, {s.hLocationPercPrefValue, ""}, {s.dblClickCommand, ""},
-        {s.openFile, ""}, {s.defaultEditor, ""}, {s.maximiseFormX, ""}, {s.maximiseFormY, ""},
-        {s.unhide, ""}, {s.formXPos, ""}, {s.formYPos, ""},
+        {s.landscapeHoffset, ""},
+        {s.landscapeYoffset, ""},
+        {s.portraitHoffset, ""},
+        {s.portraitYoffset, ""},
+        {s.vLocationPercPrefValue, ""},
+        {s.hLocationPercPrefValue, ""},
+        {s.dblClickCommand, ""},
+        {s.openFile, ""},
+        {s.defaultEditor, ""},
+        {s.maximiseFormX, ""},
+        {s.maximiseFormY, ""},
+        {s.unhide, ""},
+        {s.formXPos, ""},
+        {s.formYPos, ""},
     };
     for (const auto& d : defaults) EXPECT_EQ(d.value, d.expected);
     EXPECT_TRUE(platform.messageBoxes->shown.empty());
@@ -50,12 +83,12 @@ TEST(Catalogue, PresentValuesStayEvenWhenInvalid)
     FakePlatform platform;
     const Settings s = loaded("[Software\\Copperkin]\r\ngaugeSize=abc\r\nopacity=150\r\nwidgetHidden=1\r\n"
                               "GAUGESIZE=40\r\nscrollWheelDirection=\r\nmaximiseFormX= 250\r\nunhide=true\r\n");
-    EXPECT_EQ(s.gaugeSize, "abc");                // the first of the two spellings
+    EXPECT_EQ(s.gaugeSize, "abc"); // the first of the two spellings
     EXPECT_EQ(s.opacity, "150");
-    EXPECT_EQ(s.widgetHidden, "0");               // never survives a restart
-    EXPECT_EQ(s.scrollWheelDirection, "1");       // empty behaves like missing
+    EXPECT_EQ(s.widgetHidden, "0");         // never survives a restart
+    EXPECT_EQ(s.scrollWheelDirection, "1"); // empty behaves like missing
     EXPECT_EQ(s.maximiseFormX, "250");
-    EXPECT_EQ(s.unhide, "");                      // not read at start-up
+    EXPECT_EQ(s.unhide, ""); // not read at start-up
 }
 
 TEST(Catalogue, KeysInAnotherCaseAreFound)

@@ -11,32 +11,36 @@ constexpr const char* S = "Software\\Copperkin";
 
 TEST(IniRead, Rules)
 {
-    const struct { const char* content; const char* section; const char* key; const char* expected; } cases[] = {
+    const struct {
+        const char* content;
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
         {"[Software\\Copperkin]\r\ngaugeSize=40\r\n", S, "gaugeSize", "40"},
-        {"[software\\COPPERKIN]\r\nGAUGESIZE=40\r\n", S, "gaugeSize", "40"},     // names without regard to case
+        {"[software\\COPPERKIN]\r\nGAUGESIZE=40\r\n", S, "gaugeSize", "40"},      // names without regard to case
         {"[Software\\Copperkin]\r\ngaugeSize=   40  \r\n", S, "gaugeSize", "40"}, // blanks dropped
-        {"[Software\\Copperkin]\r\na=\" 123\"\r\n", S, "a", " 123"},            // one pair of quotes dropped
+        {"[Software\\Copperkin]\r\na=\" 123\"\r\n", S, "a", " 123"},              // one pair of quotes dropped
         {"[Software\\Copperkin]\r\na='x'\r\n", S, "a", "x"},
-        {"[Software\\Copperkin]\r\na=\"x\r\n", S, "a", "\"x"},                   // unmatched quote kept
-        {"[Software\\Copperkin]\r\na=\"\"x\"\"\r\n", S, "a", "\"x\""},          // only one pair
+        {"[Software\\Copperkin]\r\na=\"x\r\n", S, "a", "\"x"},         // unmatched quote kept
+        {"[Software\\Copperkin]\r\na=\"\"x\"\"\r\n", S, "a", "\"x\""}, // only one pair
         {"[Software\\Copperkin]\r\ngaugeSize=\r\n", S, "gaugeSize", ""},
-        {"[Software\\Copperkin]\r\nother=1\r\n", S, "gaugeSize", ""},           // missing key
-        {"[Other]\r\ngaugeSize=1\r\n", S, "gaugeSize", ""},                     // missing section
-        {"gaugeSize=1\r\n", S, "gaugeSize", ""},                                 // no section at all
+        {"[Software\\Copperkin]\r\nother=1\r\n", S, "gaugeSize", ""}, // missing key
+        {"[Other]\r\ngaugeSize=1\r\n", S, "gaugeSize", ""},           // missing section
+        {"gaugeSize=1\r\n", S, "gaugeSize", ""},                      // no section at all
         {"", S, "gaugeSize", ""},
-        {"[Software\\Copperkin]\ngaugeSize=7\nopacity=8", S, "opacity", "8"},    // LF only, no last line end
-        {"[Software\\Copperkin]\rgaugeSize=7\ropacity=8\r", S, "opacity", "8"},  // CR only
+        {"[Software\\Copperkin]\ngaugeSize=7\nopacity=8", S, "opacity", "8"},   // LF only, no last line end
+        {"[Software\\Copperkin]\rgaugeSize=7\ropacity=8\r", S, "opacity", "8"}, // CR only
         {"\xEF\xBB\xBF[Software\\Copperkin]\r\na=1\r\n", S, "a", "1"},          // byte-order mark
         {"[Software\\Copperkin]\r\na=1\r\na=2\r\n", S, "a", "1"},               // the first of duplicates
         {"[Software\\Copperkin]\r\nnoequals\r\na=3\r\n", S, "a", "3"},
-        {"[Software\\Copperkin]\r\n;a=9\r\na=3\r\n", S, "a", "3"},              // comment line
+        {"[Software\\Copperkin]\r\n;a=9\r\na=3\r\n", S, "a", "3"}, // comment line
         {"[Software\\Copperkin]\r\n\x01\xff\xfe garbage\r\na=3\r\n", S, "a", "3"},
         {"[Software\\Copperkin]\r\na=x=y\r\n", S, "a", "x=y"},
-        {"[Software\\Copperkin]\r\n[Next]\r\na=1\r\n", S, "a", ""},             // key of the next section
+        {"[Software\\Copperkin]\r\n[Next]\r\na=1\r\n", S, "a", ""}, // key of the next section
         {"  [ Software\\Copperkin ]  \r\n  a = 5 \r\n", S, "a", "5"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(readValue(c.content, c.section, c.key), c.expected) << c.content;
+    for (const auto& c : cases) EXPECT_EQ(readValue(c.content, c.section, c.key), c.expected) << c.content;
 }
 
 TEST(IniRead, ValuesAreCutTo499Characters)
@@ -57,7 +61,12 @@ TEST(IniRead, TenMegabyteLine)
 
 TEST(IniWrite, Rules)
 {
-    const struct { const char* before; const char* key; const char* value; const char* after; } cases[] = {
+    const struct {
+        const char* before;
+        const char* key;
+        const char* value;
+        const char* after;
+    } cases[] = {
         // creating file and section
         {"", "firstTimeRun", "false", "[Software\\Copperkin]\r\nfirstTimeRun=false\r\n"},
         // replace in place, keeping the key's written spelling and the other lines

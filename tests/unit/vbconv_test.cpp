@@ -7,11 +7,33 @@ using namespace copperkin;
 
 TEST(Val, ReadsTheLeadingNumber)
 {
-    const struct { const char* text; double value; } cases[] = {
-        {"  40abc", 40}, {"abc", 0}, {"", 0}, {"   ", 0}, {"25", 25}, {" 812", 812}, {"-5", -5},
-        {"12.5", 12.5}, {".5", 0.5}, {"1 2 3", 123}, {"+7", 7}, {"- 3", -3}, {"1e3", 1000},
-        {"2E", 2}, {"3e+x", 3}, {"1.2.3", 1.2}, {"&H444444", 0x444444}, {"&O17", 15}, {"&Hzz", 0},
-        {"-", 0}, {".", 0}, {"\t 9\t", 9}, {"1e999", 0},
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"  40abc", 40},
+        {"abc", 0},
+        {"", 0},
+        {"   ", 0},
+        {"25", 25},
+        {" 812", 812},
+        {"-5", -5},
+        {"12.5", 12.5},
+        {".5", 0.5},
+        {"1 2 3", 123},
+        {"+7", 7},
+        {"- 3", -3},
+        {"1e3", 1000},
+        {"2E", 2},
+        {"3e+x", 3},
+        {"1.2.3", 1.2},
+        {"&H444444", 0x444444},
+        {"&O17", 15},
+        {"&Hzz", 0},
+        {"-", 0},
+        {".", 0},
+        {"\t 9\t", 9},
+        {"1e999", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
 }
@@ -41,9 +63,20 @@ TEST(Conversions, OutOfRangeIsOverflow)
 
 TEST(Str, SinglePrecisionTextWithLeadingBlank)
 {
-    const struct { float value; const char* text; } cases[] = {
-        {812, " 812"}, {-5, "-5"}, {12.5f, " 12.5"}, {0, " 0"}, {0.5f, " .5"}, {-0.25f, "-.25"},
-        {250, " 250"}, {1234567, " 1234567"}, {12345678, " 1.234568E+07"}, {1.5e-7f, " 1.5E-07"},
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {812, " 812"},
+        {-5, "-5"},
+        {12.5f, " 12.5"},
+        {0, " 0"},
+        {0.5f, " .5"},
+        {-0.25f, "-.25"},
+        {250, " 250"},
+        {1234567, " 1234567"},
+        {12345678, " 1.234568E+07"},
+        {1.5e-7f, " 1.5E-07"},
         {100.1f, " 100.1"},
     };
     for (const auto& c : cases) EXPECT_EQ(Str(c.value), c.text) << c.value;
@@ -51,9 +84,19 @@ TEST(Str, SinglePrecisionTextWithLeadingBlank)
 
 TEST(CStr, DoubleTextWithoutLeadingBlank)
 {
-    const struct { double value; const char* text; } cases[] = {
-        {27, "27"}, {120, "120"}, {0.5, "0.5"}, {-3.25, "-3.25"}, {0, "0"},
-        {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {26.000000000000004, "26"}, {1e20, "1E+20"},
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {27, "27"},
+        {120, "120"},
+        {0.5, "0.5"},
+        {-3.25, "-3.25"},
+        {0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {26.000000000000004, "26"},
+        {1e20, "1E+20"},
     };
     for (const auto& c : cases) EXPECT_EQ(CStr(c.value), c.text) << c.value;
     EXPECT_EQ(CStr(std::int64_t{5}), "5");

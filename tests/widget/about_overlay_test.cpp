@@ -75,8 +75,8 @@ TEST_F(AboutOverlay, HasNoTaskbarButton)
 {
     startWith({{"showTaskbar", "1"}});
     const auto& taskbar = platform.windowManager->taskbar;
-    const auto cardEntry = std::find_if(taskbar.begin(), taskbar.end(),
-                                        [&](const auto& entry) { return entry.first == card().hWnd(); });
+    const auto cardEntry =
+        std::find_if(taskbar.begin(), taskbar.end(), [&](const auto& entry) { return entry.first == card().hWnd(); });
     ASSERT_NE(cardEntry, taskbar.end());
     EXPECT_FALSE(cardEntry->second);
 }

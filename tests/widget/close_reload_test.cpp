@@ -33,10 +33,9 @@ TEST_F(CloseAndReload, CloseWritesThePositionAndEndsOnce)
     const auto byMenu = [] { menuForm().mnuQuit->trigger(); };
     const auto byWindowManager = [this] { form().close(); };
     using Case = std::tuple<QPoint, std::string, std::string, std::function<void()>>;
-    for (const auto& [at, x, y, close] : std::vector<Case>{
-             {{250, 130}, " 250", " 130", byMenu},
-             {{-40, 0}, "-40", " 0", byMenu},
-             {{600, 20}, " 600", " 20", byWindowManager}}) {
+    for (const auto& [at, x, y, close] : std::vector<Case>{{{250, 130}, " 250", " 130", byMenu},
+                                                           {{-40, 0}, "-40", " 0", byMenu},
+                                                           {{600, 20}, " 600", " 20", byWindowManager}}) {
         startWith({{"enableSounds", "1"}});
         form().move(at);
         processEnds = 0;
@@ -75,18 +74,23 @@ struct RunObjects {
     {
         FrmTimer& timerForm = frmTimer();
         cwAbout& aboutWidget = *globals().aboutWidget;
-        return {widgetHost().planetForm(),         widgetHost().aboutForm(),
-                &menuForm(),                       &timerForm,
+        return {widgetHost().planetForm(),
+                widgetHost().aboutForm(),
+                &menuForm(),
+                &timerForm,
                 helpFormLoaded() ? &helpForm() : nullptr,
-                timerForm.rotationTimer.get(),     timerForm.settingsTimer.get(),
-                timerForm.revealWidgetTimer.get(), &aboutWidget.fadeIn(),
-                &aboutWidget.fadeOut(),            globals().planetWidget,
+                timerForm.rotationTimer.get(),
+                timerForm.settingsTimer.get(),
+                timerForm.revealWidgetTimer.get(),
+                &aboutWidget.fadeIn(),
+                &aboutWidget.fadeOut(),
+                globals().planetWidget,
                 globals().aboutWidget};
     }
     bool allGone() const
     {
-        return !planetForm && !aboutForm && !menu && !timers && !help && !rotation && !settings && !reveal && !fadeIn
-            && !fadeOut && planet.expired() && about.expired();
+        return !planetForm && !aboutForm && !menu && !timers && !help && !rotation && !settings && !reveal && !fadeIn &&
+               !fadeOut && planet.expired() && about.expired();
     }
 };
 

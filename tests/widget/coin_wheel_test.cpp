@@ -49,8 +49,8 @@ protected:
     {
         QWidget& base = planet().Widget();
         const QPointF at(100, 100);
-        QWheelEvent event(at, base.mapToGlobal(at), QPoint(), QPoint(0, angle), buttons, modifiers,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, base.mapToGlobal(at), QPoint(), QPoint(0, angle), buttons, modifiers, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(&base, &event);
     }
 };

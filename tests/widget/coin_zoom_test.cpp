@@ -23,8 +23,8 @@ struct ZoomCase {
 
 TEST_F(CoinZoom, ZoomIsKeptWithinItsLimits)
 {
-    const ZoomCase cases[] = {{1.5, 1.2}, {1.2, 1.2}, {1.2000001, 1.2}, {0.01, 0.05}, {0.05, 0.05}, {-3, 0.05},
-                              {0.3, 0.3}};
+    const ZoomCase cases[] = {{1.5, 1.2},   {1.2, 1.2}, {1.2000001, 1.2}, {0.01, 0.05},
+                              {0.05, 0.05}, {-3, 0.05}, {0.3, 0.3}};
     for (const ZoomCase& c : cases) {
         planet().setZoom(0.5);
         planet().setZoom(c.written);

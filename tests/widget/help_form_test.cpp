@@ -14,7 +14,10 @@ namespace {
 
 class OnePageHelp : public CoinFixture {
 protected:
-    std::string sound(const char* file) const { return std::string(COPPERKIN_PROGRAM_DIR) + "/resources/sounds/" + file; }
+    std::string sound(const char* file) const
+    {
+        return std::string(COPPERKIN_PROGRAM_DIR) + "/resources/sounds/" + file;
+    }
     void clickPicture()
     {
         QLabel& picture = *helpForm().picHelp;

@@ -41,11 +41,20 @@ TEST_F(MainControls, CoinTakesSizeOpacityDirectionAndLock)
 {
     const CoinStateCase cases[] = {
         {{{"gaugeSize", "40"}, {"opacity", "55"}, {"scrollWheelDirection", "0"}, {"preventDragging", "0"}},
-         0.4, 0.55, "up", false},
+         0.4,
+         0.55,
+         "up",
+         false},
         {{{"gaugeSize", "220"}, {"opacity", "100"}, {"scrollWheelDirection", "1"}, {"preventDragging", "1"}},
-         1.2, 1.0, "down", true},
+         1.2,
+         1.0,
+         "down",
+         true},
         {{{"gaugeSize", "2"}, {"opacity", "abc"}, {"scrollWheelDirection", "7"}, {"preventDragging", "true"}},
-         0.05, 0.0, "down", true},
+         0.05,
+         0.0,
+         "down",
+         true},
     };
     for (const CoinStateCase& c : cases) {
         apply(c.settings);

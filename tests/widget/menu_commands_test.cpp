@@ -22,7 +22,10 @@ constexpr const char* kConfirmation = "planet Widget Confirmation Message";
 class MenuCommands : public CoinFixture {
 protected:
     MenuForm& menu() { return menuForm(); }
-    std::string sound(const char* file) const { return std::string(COPPERKIN_PROGRAM_DIR) + "/resources/sounds/" + file; }
+    std::string sound(const char* file) const
+    {
+        return std::string(COPPERKIN_PROGRAM_DIR) + "/resources/sounds/" + file;
+    }
     const std::vector<std::string>& played() const { return platform.sounds->played; }
     const std::vector<copperkin::testing::ShownMessage>& shown() const { return platform.messageBoxes->shown; }
     const std::vector<platform::ShellRequest>& opened() const { return platform.shell->requests; }
@@ -45,31 +48,30 @@ std::vector<std::string> rows(const QMenu& menu, const std::string& indent = "")
 TEST_F(MenuCommands, RowsAndCaptionsInOrder)
 {
     startWith({});
-    EXPECT_EQ(rows(*menu().mnuMainMenu),
-              (std::vector<std::string>{"About Copperkin Cairo widget",
-                                        "-",
-                                        "Widget Preferences",
-                                        "-",
-                                        "Donate a coffee with KoFi",
-                                        "",
-                                        "Copperkin One-Page Help",
-                                        "Online Help and other options",
-                                        "> See the other widgets",
-                                        "> Download Latest Version from Github",
-                                        "> Contact Support",
-                                        "> Chat about the widget on Facebook",
-                                        "> Open Help CHM",
-                                        "",
-                                        "Reveal Widget in Windows Explorer",
-                                        "",
-                                        "Reload Widget (F5)",
-                                        "Edit Widget using...",
-                                        "Switch off my functions",
-                                        "Turn all functions ON",
-                                        "-",
-                                        "Lock Widget",
-                                        "Hide Widget for 1 min.",
-                                        "Close Widget"}));
+    EXPECT_EQ(rows(*menu().mnuMainMenu), (std::vector<std::string>{"About Copperkin Cairo widget",
+                                                                   "-",
+                                                                   "Widget Preferences",
+                                                                   "-",
+                                                                   "Donate a coffee with KoFi",
+                                                                   "",
+                                                                   "Copperkin One-Page Help",
+                                                                   "Online Help and other options",
+                                                                   "> See the other widgets",
+                                                                   "> Download Latest Version from Github",
+                                                                   "> Contact Support",
+                                                                   "> Chat about the widget on Facebook",
+                                                                   "> Open Help CHM",
+                                                                   "",
+                                                                   "Reveal Widget in Windows Explorer",
+                                                                   "",
+                                                                   "Reload Widget (F5)",
+                                                                   "Edit Widget using...",
+                                                                   "Switch off my functions",
+                                                                   "Turn all functions ON",
+                                                                   "-",
+                                                                   "Lock Widget",
+                                                                   "Hide Widget for 1 min.",
+                                                                   "Close Widget"}));
     for (const QAction* action : menu().mnuMainMenu->actions()) EXPECT_TRUE(action->shortcut().isEmpty());
 }
 
@@ -268,8 +270,8 @@ TEST_F(MenuCommands, MissingProgramFolderIsAWarning)
     setProgramFolder(gone);
     menu().mnuAppFolder->trigger();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].prompt, "Having a bit of a problem opening a folder for this widget - " + gone
-                                     + " It doesn't seem to have a valid working directory set.");
+    EXPECT_EQ(shown()[0].prompt, "Having a bit of a problem opening a folder for this widget - " + gone +
+                                     " It doesn't seem to have a valid working directory set.");
     EXPECT_EQ(shown()[0].style, 48);
     EXPECT_EQ(shown()[0].title, kConfirmation);
     EXPECT_TRUE(opened().empty());
@@ -313,8 +315,8 @@ TEST_F(MenuCommands, MissingEditorFileIsAWarning)
     startWith({{"debug", "1"}, {"defaultEditor", editor}});
     menu().mnuEditWidget->trigger();
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].prompt, "Having a bit of a problem opening an IDE for this widgt - " + editor
-                                     + " It doesn't seem to have a valid working directory set.");
+    EXPECT_EQ(shown()[0].prompt, "Having a bit of a problem opening an IDE for this widgt - " + editor +
+                                     " It doesn't seem to have a valid working directory set.");
     EXPECT_EQ(shown()[0].style, 48);
     EXPECT_EQ(shown()[0].title, kConfirmation);
     EXPECT_TRUE(opened().empty());

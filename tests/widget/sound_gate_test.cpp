@@ -23,8 +23,8 @@ using SoundGate = CoinFixture;
 
 TEST_F(SoundGate, OnlyExactlyOnePlays)
 {
-    for (const auto& [enableSounds, plays] :
-         std::vector<std::pair<std::string, bool>>{{"1", true}, {"true", false}, {"0", false}, {"", false}, {" 1", false}}) {
+    for (const auto& [enableSounds, plays] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {"true", false}, {"0", false}, {"", false}, {" 1", false}}) {
         startWith({{"enableSounds", enableSounds}});
         // An empty value takes the default at start-up; the gate reads what is in force now.
         setSettings({{"enableSounds", enableSounds}});
@@ -77,10 +77,9 @@ TEST(QtSounds, NeitherAStuckFileNorAMissingDeviceHoldsAnythingUp)
 
     {
         platform::QtSounds player;
-        for (const std::string& path : std::vector<std::string>{sounds + "till.wav", text, truncated,
-                                                                home.path() + "/missing.wav", sounds + "ting.wav",
-                                                                sounds + "lock.wav", sounds + "lock.wav",
-                                                                sounds + "till.wav"}) {
+        for (const std::string& path : std::vector<std::string>{
+                 sounds + "till.wav", text, truncated, home.path() + "/missing.wav", sounds + "ting.wav",
+                 sounds + "lock.wav", sounds + "lock.wav", sounds + "till.wav"}) {
             player.play(path);
             letTheLoaderWork();
         }

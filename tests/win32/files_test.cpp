@@ -42,7 +42,10 @@ TEST(Utf8Paths, NameTheFilesTheWideApiSees)
     ScratchFolder folder;
     EXPECT_TRUE(isFolder(folder.path()));
     EXPECT_TRUE(directoryExists(folder.path()));
-    for (const char* name : {"settings.ini", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93.ini", "\xE6\x97\xA5\xE6\x9C\xAC.wav"}) {
+    for (const char* name : {"settings.ini",
+                             "Gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x9C\x93.ini",
+                             "\xE6\x97\xA5\xE6\x9C\xAC.wav"}) {
         const std::string file = folder.entry(name);
         ASSERT_TRUE(writeFileAtomically(file, "content")) << name;
         EXPECT_NE(attributes(file), INVALID_FILE_ATTRIBUTES) << name;

@@ -42,34 +42,36 @@ std::string fileContent(const std::string& path)
 TEST(IniAgainstProfile, ReadRules)
 {
     const std::string longValue(600, 'x');
-    const struct { const char* rule; std::string content; const char* section; const char* key; std::string expected; }
-        cases[] = {
-            {"plain", "[Software\\Copperkin]\r\ngaugeSize=40\r\n", "Software\\Copperkin", "gaugeSize", "40"},
-            {"names without regard to case", "[software\\COPPERKIN]\r\nGAUGESIZE=40\r\n", "Software\\Copperkin",
-             "gaugeSize", "40"},
-            {"blanks around the value", "[Software\\Copperkin]\r\ngaugeSize=   40  \r\n", "Software\\Copperkin",
-             "gaugeSize", "40"},
-            {"blanks around the key", "[Software\\Copperkin]\r\n  a = 5 \r\n", "Software\\Copperkin", "a", "5"},
-            {"double quotes", "[Software\\Copperkin]\r\na=\" 123\"\r\n", "Software\\Copperkin", "a", " 123"},
-            {"single quotes", "[Software\\Copperkin]\r\na='x'\r\n", "Software\\Copperkin", "a", "x"},
-            {"blanks outside quotes", "[Software\\Copperkin]\r\na=  \"x\"  \r\n", "Software\\Copperkin", "a", "x"},
-            {"unmatched quote", "[Software\\Copperkin]\r\na=\"x\r\n", "Software\\Copperkin", "a", "\"x"},
-            {"one pair of quotes only", "[Software\\Copperkin]\r\na=\"\"x\"\"\r\n", "Software\\Copperkin", "a",
-             "\"x\""},
-            {"equals sign in the value", "[Software\\Copperkin]\r\na=x=y\r\n", "Software\\Copperkin", "a", "x=y"},
-            {"empty value", "[Software\\Copperkin]\r\ngaugeSize=\r\n", "Software\\Copperkin", "gaugeSize", ""},
-            {"missing key", "[Software\\Copperkin]\r\nother=1\r\n", "Software\\Copperkin", "gaugeSize", ""},
-            {"missing section", "[Other]\r\ngaugeSize=1\r\n", "Software\\Copperkin", "gaugeSize", ""},
-            {"key of the next section", "[Software\\Copperkin]\r\n[Next]\r\na=1\r\n", "Software\\Copperkin", "a", ""},
-            {"empty file", "", "Software\\Copperkin", "gaugeSize", ""},
-            {"comment line", "[Software\\Copperkin]\r\n;a=9\r\na=3\r\n", "Software\\Copperkin", "a", "3"},
-            {"line feeds only", "[Software\\Copperkin]\ngaugeSize=7\nopacity=8", "Software\\Copperkin", "opacity",
-             "8"},
-            {"499 characters", "[s]\r\nk=" + longValue.substr(0, 499) + "\r\n", "s", "k", longValue.substr(0, 499)},
-            {"500 characters cut", "[s]\r\nk=" + longValue.substr(0, 500) + "\r\n", "s", "k",
-             longValue.substr(0, 499)},
-            {"600 characters cut", "[s]\r\nk=" + longValue + "\r\n", "s", "k", longValue.substr(0, 499)},
-        };
+    const struct {
+        const char* rule;
+        std::string content;
+        const char* section;
+        const char* key;
+        std::string expected;
+    } cases[] = {
+        {"plain", "[Software\\Copperkin]\r\ngaugeSize=40\r\n", "Software\\Copperkin", "gaugeSize", "40"},
+        {"names without regard to case", "[software\\COPPERKIN]\r\nGAUGESIZE=40\r\n", "Software\\Copperkin",
+         "gaugeSize", "40"},
+        {"blanks around the value", "[Software\\Copperkin]\r\ngaugeSize=   40  \r\n", "Software\\Copperkin",
+         "gaugeSize", "40"},
+        {"blanks around the key", "[Software\\Copperkin]\r\n  a = 5 \r\n", "Software\\Copperkin", "a", "5"},
+        {"double quotes", "[Software\\Copperkin]\r\na=\" 123\"\r\n", "Software\\Copperkin", "a", " 123"},
+        {"single quotes", "[Software\\Copperkin]\r\na='x'\r\n", "Software\\Copperkin", "a", "x"},
+        {"blanks outside quotes", "[Software\\Copperkin]\r\na=  \"x\"  \r\n", "Software\\Copperkin", "a", "x"},
+        {"unmatched quote", "[Software\\Copperkin]\r\na=\"x\r\n", "Software\\Copperkin", "a", "\"x"},
+        {"one pair of quotes only", "[Software\\Copperkin]\r\na=\"\"x\"\"\r\n", "Software\\Copperkin", "a", "\"x\""},
+        {"equals sign in the value", "[Software\\Copperkin]\r\na=x=y\r\n", "Software\\Copperkin", "a", "x=y"},
+        {"empty value", "[Software\\Copperkin]\r\ngaugeSize=\r\n", "Software\\Copperkin", "gaugeSize", ""},
+        {"missing key", "[Software\\Copperkin]\r\nother=1\r\n", "Software\\Copperkin", "gaugeSize", ""},
+        {"missing section", "[Other]\r\ngaugeSize=1\r\n", "Software\\Copperkin", "gaugeSize", ""},
+        {"key of the next section", "[Software\\Copperkin]\r\n[Next]\r\na=1\r\n", "Software\\Copperkin", "a", ""},
+        {"empty file", "", "Software\\Copperkin", "gaugeSize", ""},
+        {"comment line", "[Software\\Copperkin]\r\n;a=9\r\na=3\r\n", "Software\\Copperkin", "a", "3"},
+        {"line feeds only", "[Software\\Copperkin]\ngaugeSize=7\nopacity=8", "Software\\Copperkin", "opacity", "8"},
+        {"499 characters", "[s]\r\nk=" + longValue.substr(0, 499) + "\r\n", "s", "k", longValue.substr(0, 499)},
+        {"500 characters cut", "[s]\r\nk=" + longValue.substr(0, 500) + "\r\n", "s", "k", longValue.substr(0, 499)},
+        {"600 characters cut", "[s]\r\nk=" + longValue + "\r\n", "s", "k", longValue.substr(0, 499)},
+    };
     ScratchFolder folder;
     int number = 0;
     for (const auto& c : cases) {
@@ -105,11 +107,23 @@ TEST(IniAgainstProfile, WriteRules)
     } cases[] = {
         {"new file", std::nullopt, "firstTimeRun", "false", {"firstTimeRun"}, SameBytes},
         {"empty file", "", "firstTimeRun", "false", {"firstTimeRun"}, SameBytes},
-        {"replace in place, other case", "[Software\\Copperkin]\r\nPrefsFontColour=1\r\nb=2\r\n", "prefsFontColour",
-         "5", {"prefsFontColour", "b"}, SameBytes},
-        {"delete by null", "[Software\\Copperkin]\r\nunhide=true\r\na=1\r\n", "UNHIDE", std::nullopt,
-         {"unhide", "a"}, SameBytes},
-        {"delete a missing key", "[Software\\Copperkin]\r\na=1\r\n", "unhide", std::nullopt, {"unhide", "a"},
+        {"replace in place, other case",
+         "[Software\\Copperkin]\r\nPrefsFontColour=1\r\nb=2\r\n",
+         "prefsFontColour",
+         "5",
+         {"prefsFontColour", "b"},
+         SameBytes},
+        {"delete by null",
+         "[Software\\Copperkin]\r\nunhide=true\r\na=1\r\n",
+         "UNHIDE",
+         std::nullopt,
+         {"unhide", "a"},
+         SameBytes},
+        {"delete a missing key",
+         "[Software\\Copperkin]\r\na=1\r\n",
+         "unhide",
+         std::nullopt,
+         {"unhide", "a"},
          SameBytes},
         {"empty text is a value", "[Software\\Copperkin]\r\na=1\r\n", "a", "", {"a"}, SameBytes},
         {"quoted value", "", "cmd", "\"C:\\Program Files\\x.exe\"", {"cmd"}, SameBytes},
@@ -118,8 +132,12 @@ TEST(IniAgainstProfile, WriteRules)
         {"600 characters", "", "k", std::string(600, 'y'), {"k"}, SameBytes},
         // Wine writes the whole file anew without blank lines between sections; ours keeps
         // them, and starts a new section after one.
-        {"add to the section before the next", "[Software\\Copperkin]\r\na=1\r\n\r\n[Other]\r\nx=1\r\n", "b", "2",
-         {"a", "b", "x"}, ReadsOnly},
+        {"add to the section before the next",
+         "[Software\\Copperkin]\r\na=1\r\n\r\n[Other]\r\nx=1\r\n",
+         "b",
+         "2",
+         {"a", "b", "x"},
+         ReadsOnly},
         {"new section", "[Other]\r\nx=1\r\n", "a", "1", {"a", "x"}, ReadsOnly},
         // Wine drops the blank when writing; ours writes the value as given. Both read "250".
         {"value with a leading blank", "", "maximiseFormX", " 250", {"maximiseFormX"}, ReadsOnly},
@@ -143,7 +161,8 @@ TEST(IniAgainstProfile, WriteRules)
             const std::string section = key == "x" ? "Other" : S; // x is the other section's key
             const std::string expected = profileRead(theirs, section, key);
             EXPECT_EQ(profileRead(ours, section, key), expected) << c.rule << ": Windows reading ours, key " << key;
-            EXPECT_EQ(ini::readFileValue(theirs, section, key), expected) << c.rule << ": ours reading Windows', " << key;
+            EXPECT_EQ(ini::readFileValue(theirs, section, key), expected)
+                << c.rule << ": ours reading Windows', " << key;
             EXPECT_EQ(ini::readFileValue(ours, section, key), expected) << c.rule << ": ours reading ours, key " << key;
         }
         if (c.bytes == SameBytes) {

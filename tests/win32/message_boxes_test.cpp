@@ -15,7 +15,8 @@ using copperkin::platform::win32::toWide;
 TEST(MessageBoxes, ShowsTheTextsAndReturnsTheButtonChosen)
 {
     const std::string title = "Copperkin \xE2\x9C\x93";
-    const std::string prompt = "Gr\xC3\xBC\xC3\x9F" "e - proceed?";
+    const std::string prompt = "Gr\xC3\xBC\xC3\x9F"
+                               "e - proceed?";
     std::wstring shownText;
     // The box is modal, so a second thread finds it, reads it and answers No.
     std::thread user([&] {

@@ -12,8 +12,8 @@ namespace copperkin::testing {
 std::string profileRead(const std::string& file, const std::string& section, const std::string& key)
 {
     wchar_t buffer[500] = {};
-    const DWORD copied = GetPrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), L"", buffer, 500,
-                                                  toWide(file).c_str());
+    const DWORD copied =
+        GetPrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), L"", buffer, 500, toWide(file).c_str());
     return toUtf8(std::wstring_view(buffer, copied));
 }
 

@@ -68,8 +68,8 @@ TEST(Registry, CreatesAMissingKey)
     const std::wstring parent = L"Software\\Copperkin tests " + std::to_wstring(std::random_device{}());
     Services native;
     installNativeServices(native);
-    native.registry->saveString(HKEY_CURRENT_USER_ROOT, copperkin::platform::win32::toUtf8(parent) + "\\Cr\xC3\xA9\xC3\xA9",
-                                "name", "value");
+    native.registry->saveString(HKEY_CURRENT_USER_ROOT,
+                                copperkin::platform::win32::toUtf8(parent) + "\\Cr\xC3\xA9\xC3\xA9", "name", "value");
     EXPECT_EQ(readString(HKEY_CURRENT_USER, parent + L"\\Cr\u00e9\u00e9", L"name"), L"value");
     RegDeleteTreeW(HKEY_CURRENT_USER, parent.c_str());
     RegDeleteKeyW(HKEY_CURRENT_USER, parent.c_str());

@@ -12,7 +12,8 @@ namespace copperkin::testing {
 
 ScratchFolder::ScratchFolder()
 {
-    const std::string name = "Copperkin \xC3\xBC\xC3\xB1\xC3\xAF \xE2\x9C\x93 " + std::to_string(std::random_device{}());
+    const std::string name =
+        "Copperkin \xC3\xBC\xC3\xB1\xC3\xAF \xE2\x9C\x93 " + std::to_string(std::random_device{}());
     const fs::path folder = fs::temp_directory_path() / pathFromUtf8(name);
     fs::create_directories(folder);
     const std::u8string text = folder.u8string();

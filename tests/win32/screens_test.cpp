@@ -45,10 +45,15 @@ public:
     }
     ~KeepLogPixels()
     {
-        if (saved_) set(*saved_);
-        else RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels");
+        if (saved_)
+            set(*saved_);
+        else
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels");
     }
-    static void set(DWORD dpi) { RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &dpi, sizeof(dpi)); }
+    static void set(DWORD dpi)
+    {
+        RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &dpi, sizeof(dpi));
+    }
 
 private:
     std::optional<DWORD> saved_;
@@ -71,7 +76,10 @@ TEST(Screens, PrimaryScreenHasASizeAndADpi)
 TEST(Screens, DpiFollowsTheDisplaySetting)
 {
     KeepLogPixels keep;
-    const struct { DWORD dpi; double twipsPerPixel; } cases[] = {{96, 15}, {144, 10}, {120, 12}};
+    const struct {
+        DWORD dpi;
+        double twipsPerPixel;
+    } cases[] = {{96, 15}, {144, 10}, {120, 12}};
     for (const auto& c : cases) {
         KeepLogPixels::set(c.dpi);
         const int dpi = runProbe();

@@ -16,12 +16,16 @@ TEST(Shell, MissingTargetsFail)
     ScratchFolder folder;
     Services native;
     installNativeServices(native);
-    const struct { const char* verb; std::string file; std::string workingFolder; } cases[] = {
-        {"Open", folder.entry("help\\Help.chm"), folder.path()},   // the help file
-        {"open", folder.entry("no such folder"), ""},              // the program folder
-        {"open", folder.entry("editor.pro"), ""},                  // the development project
-        {"runas", folder.entry("command.exe"), folder.path()},     // the double-click command
-        {"Open", folder.entry("document.txt"), folder.path()},     // the Shift+double-click file
+    const struct {
+        const char* verb;
+        std::string file;
+        std::string workingFolder;
+    } cases[] = {
+        {"Open", folder.entry("help\\Help.chm"), folder.path()}, // the help file
+        {"open", folder.entry("no such folder"), ""},            // the program folder
+        {"open", folder.entry("editor.pro"), ""},                // the development project
+        {"runas", folder.entry("command.exe"), folder.path()},   // the double-click command
+        {"Open", folder.entry("document.txt"), folder.path()},   // the Shift+double-click file
     };
     for (const auto& c : cases) {
         const int result = native.shell->execute({0, c.verb, c.file, "", c.workingFolder, SW_SHOWNORMAL});

@@ -2,8 +2,8 @@
 #include "platform/native.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 #include <uxtheme.h>
+#include <windows.h>
 
 using namespace copperkin::platform;
 

@@ -59,7 +59,12 @@ protected:
 TEST_F(WindowLevels, OrderTwoWindowsAsDocumented)
 {
     ASSERT_TRUE(a && b);
-    const struct { const char* step; bool onA; int level; bool aTopMost, bTopMost, aAboveB; } steps[] = {
+    const struct {
+        const char* step;
+        bool onA;
+        int level;
+        bool aTopMost, bTopMost, aAboveB;
+    } steps[] = {
         {"a on top of the others", true, WindowLevel::TopMost, true, false, true},
         {"b on top as well, above a", false, WindowLevel::TopMost, true, true, false},
         {"a normal: out of the topmost band", true, WindowLevel::Normal, false, true, false},

@@ -28,8 +28,10 @@ void AutostartRegistry::saveString(std::uintptr_t rootKey, const std::string& su
                               "Type=Application\n"
                               "Name=Copperkin\n"
                               "Comment=The Copperkin desktop widget\n"
-                              "Exec=" + data + "\n"
-                              "X-GNOME-Autostart-enabled=true\n");
+                              "Exec=" +
+                                  data +
+                                  "\n"
+                                  "X-GNOME-Autostart-enabled=true\n");
 }
 
 } // namespace copperkin::platform

@@ -1,8 +1,8 @@
 #include "platform/qt/qt_seams.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <QUrl>
+#include <QtEndian>
 
 namespace copperkin::platform {
 namespace {

@@ -22,7 +22,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr),
-                                                                          &std::free);
+                                                                         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -54,8 +54,8 @@ void editStateProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netW
 }
 
 // Asks the window manager to change the states of a window it already manages.
-void requestStates(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState,
-                   const std::vector<const char*>& add, const std::vector<const char*>& remove)
+void requestStates(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState, const std::vector<const char*>& add,
+                   const std::vector<const char*>& remove)
 {
     auto send = [&](bool adding, const char* name) {
         xcb_client_message_event_t event{};
@@ -66,7 +66,8 @@ void requestStates(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmSta
         event.data.data32[0] = adding ? 1 : 0;
         event.data.data32[1] = atom(c, name);
         event.data.data32[3] = 1; // from an application
-        xcb_send_event(c, 0, rootOf(c, window), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(c, 0, rootOf(c, window),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&event));
     };
     for (const char* name : remove) send(false, name);
@@ -93,18 +94,27 @@ void X11WindowManager::setWindowLevel(WindowHandle window, int level)
 {
     const auto id = static_cast<xcb_window_t>(window);
     switch (level) {
-    case WindowLevel::Bottom: changeStates(id, {"_NET_WM_STATE_BELOW"}, {"_NET_WM_STATE_ABOVE"}); break;
-    case WindowLevel::Normal: changeStates(id, {}, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW"}); break;
-    case WindowLevel::TopMost: changeStates(id, {"_NET_WM_STATE_ABOVE"}, {"_NET_WM_STATE_BELOW"}); break;
-    default: break;
+    case WindowLevel::Bottom:
+        changeStates(id, {"_NET_WM_STATE_BELOW"}, {"_NET_WM_STATE_ABOVE"});
+        break;
+    case WindowLevel::Normal:
+        changeStates(id, {}, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW"});
+        break;
+    case WindowLevel::TopMost:
+        changeStates(id, {"_NET_WM_STATE_ABOVE"}, {"_NET_WM_STATE_BELOW"});
+        break;
+    default:
+        break;
     }
 }
 
 void X11WindowManager::setTaskbarButton(WindowHandle window, bool shown)
 {
     const auto id = static_cast<xcb_window_t>(window);
-    if (shown) changeStates(id, {}, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    else changeStates(id, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, {});
+    if (shown)
+        changeStates(id, {}, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    else
+        changeStates(id, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, {});
 }
 
 } // namespace copperkin::platform

@@ -1,8 +1,8 @@
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_services.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace copperkin::platform::win32 {
 namespace {

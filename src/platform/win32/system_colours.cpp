@@ -1,7 +1,7 @@
 #include "platform/win32/win32_services.h"
 
-#include <windows.h>
 #include <uxtheme.h>
+#include <windows.h>
 
 namespace copperkin::platform::win32 {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/win32/win32_services.h"
 
-#include <windows.h>
 #include <shobjidl.h>
+#include <windows.h>
 
 namespace copperkin::platform::win32 {
 namespace {
@@ -34,10 +34,17 @@ public:
     {
         HWND insertAfter;
         switch (level) {
-        case WindowLevel::Bottom: insertAfter = HWND_BOTTOM; break;
-        case WindowLevel::Normal: insertAfter = HWND_TOP; break;
-        case WindowLevel::TopMost: insertAfter = HWND_TOPMOST; break;
-        default: return;
+        case WindowLevel::Bottom:
+            insertAfter = HWND_BOTTOM;
+            break;
+        case WindowLevel::Normal:
+            insertAfter = HWND_TOP;
+            break;
+        case WindowLevel::TopMost:
+            insertAfter = HWND_TOPMOST;
+            break;
+        default:
+            return;
         }
         // HWND_TOP keeps a topmost window topmost: leave that band first so that normal is normal.
         if (level != WindowLevel::TopMost && isTopMost(handle(window)))
