@@ -4,9 +4,9 @@
 #include "figures.h"
 
 #include "platform/qt/qt_services.h"
-#include "startup/globals.h"
 #include "startup/modmain.h"
-#include "startup/toolkit_access.h"
+#include "state/globals.h"
+#include "toolkit/entry.h"
 #include "toolkit/widgetbase.h"
 #include "widget/cwplanet.h"
 

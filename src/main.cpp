@@ -1,8 +1,8 @@
 // Copperkin: a coin on the desktop.
 #include "platform/qt/qt_services.h"
-#include "startup/globals.h"
 #include "startup/modmain.h"
 #include "startup/single_instance.h"
+#include "state/globals.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "about/cwabout.h"
 
 #include "core/vberror.h"
-#include "startup/globals.h"
-#include "startup/toolkit_access.h"
+#include "state/globals.h"
 #include "toolkit/drawingcontext.h"
+#include "toolkit/entry.h"
 #include "widget/cfmain.h"
 
 #include <QString>

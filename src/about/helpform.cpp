@@ -4,7 +4,7 @@
 #include "core/vberror.h"
 #include "menu/shellactions.h"
 #include "placement/twips.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 
 #include <QEvent>
 #include <QPixmap>

@@ -7,8 +7,9 @@
 #include "menu/shellactions.h"
 #include "platform/services.h"
 #include "settings/storage.h"
-#include "startup/globals.h"
 #include "startup/lifecycle.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
 #include "widget/cwplanet.h"
 #include "widget/frmtimer.h"
 

@@ -4,7 +4,7 @@
 #include "core/vberror.h"
 #include "menu/menuform.h"
 #include "settings/storage.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 
 namespace copperkin {
 

@@ -5,8 +5,8 @@
 #include "menu/menuform.h"
 #include "placement/orientation.h"
 #include "platform/services.h"
-#include "startup/globals.h"
-#include "startup/toolkit_access.h"
+#include "state/globals.h"
+#include "toolkit/entry.h"
 #include "widget/cfmain.h"
 
 namespace copperkin {

@@ -2,7 +2,7 @@
 
 #include "core/vbconv.h"
 #include "core/vberror.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "widget/cfmain.h"
 #include "widget/cwplanet.h"
 

@@ -1,6 +1,6 @@
 #include "placement/twips.h"
 
-#include "startup/globals.h"
+#include "state/globals.h"
 
 namespace copperkin {
 namespace {

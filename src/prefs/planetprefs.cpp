@@ -4,7 +4,8 @@
 #include "core/vberror.h"
 #include "placement/twips.h"
 #include "platform/services.h"
-#include "startup/globals.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
 
 namespace copperkin {
 

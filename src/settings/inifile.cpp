@@ -160,12 +160,18 @@ std::string readFileValue(const std::string& file, std::string_view section, std
 bool writeFileValue(const std::string& file, std::string_view section, std::string_view key,
                     std::optional<std::string_view> value)
 {
+    const KeyValue change{key, value};
+    return writeFileValues(file, section, {&change, 1});
+}
+
+bool writeFileValues(const std::string& file, std::string_view section, std::span<const KeyValue> values)
+{
     std::string content;
-    const bool exists = fileExists(file);
-    if (exists && !readWholeFile(file, content)) return false;
-    if (!exists && !value) return true;
-    const std::string updated = writeValue(content, section, key, value);
-    if (exists && updated == content) return true;
+    if (fileExists(file) && !readWholeFile(file, content)) return false;
+    std::string updated = content;
+    for (const KeyValue& change : values) updated = writeValue(updated, section, change.key, change.value);
+    // Unchanged text is not written: this also keeps a delete from creating a missing file.
+    if (updated == content) return true;
     return writeFileAtomically(file, updated);
 }
 

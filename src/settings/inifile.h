@@ -9,6 +9,7 @@
 //   section, creating file and section; a null value deletes the key line;
 // - other lines are kept as they are; lines end with CR LF.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,12 @@ std::string writeValue(std::string_view content, std::string_view section, std::
 std::string readFileValue(const std::string& file, std::string_view section, std::string_view key);
 bool writeFileValue(const std::string& file, std::string_view section, std::string_view key,
                     std::optional<std::string_view> value);
+
+// Several keys written (or deleted) with one replacement of the file.
+struct KeyValue {
+    std::string_view key;
+    std::optional<std::string_view> value;
+};
+bool writeFileValues(const std::string& file, std::string_view section, std::span<const KeyValue> values);
 
 } // namespace copperkin::ini

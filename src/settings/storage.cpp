@@ -47,10 +47,12 @@ void checkWritable(const std::string& path)
 
 } // namespace
 
+std::string settingsFolder() { return joinPath(fSpecialFolder(CSIDL_APPDATA), kSettingsFolderName); }
+
 void getToolSettingsFile(SettingsLocation& location)
 {
     guarded({"getToolSettingsFile", "Form modMain"}, [&] {
-        location.settingsDir = joinPath(fSpecialFolder(CSIDL_APPDATA), location.settingsFolderName);
+        location.settingsDir = settingsFolder();
         location.settingsFile = joinPath(location.settingsDir, "\\settings.ini");
         if (!fDirExists(location.settingsDir)) createFolder(location.settingsDir);
         if (!fFExists(location.settingsFile)) createEmptyFile(location.settingsFile);
@@ -68,9 +70,17 @@ std::string fGetINISetting(const std::string& section, const std::string& key, c
 void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
                     const std::string& file)
 {
+    sPutINISettings(section, {{key, value}}, file);
+}
+
+void sPutINISettings(const std::string& section, const std::vector<IniChange>& changes, const std::string& file)
+{
     guarded({"sPutINISetting", "module module1"}, [&] {
-        const std::optional<std::string_view> text = value ? std::optional<std::string_view>(*value) : std::nullopt;
-        ini::writeFileValue(file, section, key, text);
+        std::vector<ini::KeyValue> values;
+        for (const IniChange& change : changes)
+            values.push_back(
+                {change.key, change.value ? std::optional<std::string_view>(*change.value) : std::nullopt});
+        ini::writeFileValues(file, section, values);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace copperkin {
 
@@ -18,6 +19,13 @@ struct SettingsLocation {
 
 inline constexpr int CSIDL_APPDATA = 26;
 
+// The settings folder's name under the per-user application data.
+inline constexpr const char* kSettingsFolderName = "\\Copperkin";
+
+// The folder holding the settings file (and the running copy's lock). The one
+// place that knows where it is.
+std::string settingsFolder();
+
 // Finds the settings folder and file, creating them when missing.
 void getToolSettingsFile(SettingsLocation& location);
 
@@ -27,6 +35,15 @@ std::string fGetINISetting(const std::string& section, const std::string& key, c
 // Writes one value; a null value (nullopt) deletes the key. A failed write is silent.
 void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
                     const std::string& file);
+
+// One key to write (or to delete, with nullopt) in a write of several keys.
+struct IniChange {
+    std::string key;
+    std::optional<std::string> value;
+};
+
+// Writes several keys in one replacement of the file. A failed write is silent.
+void sPutINISettings(const std::string& section, const std::vector<IniChange>& changes, const std::string& file);
 
 // Sets a registry string value (the start-at-login entry).
 void savestring(std::uintptr_t rootKey, const std::string& subKey, const std::string& valueName,

@@ -6,9 +6,10 @@
 #include "placement/orientation.h"
 #include "prefs/planetprefs.h"
 #include "settings/catalogue.h"
-#include "startup/globals.h"
 #include "startup/lifecycle.h"
-#include "startup/toolkit_access.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
+#include "toolkit/entry.h"
 #include "widget/mainwindow.h"
 
 #include <QString>
@@ -17,18 +18,6 @@
 #include <utility>
 
 namespace copperkin {
-namespace {
-
-std::string& commandLine()
-{
-    static std::string text;
-    return text;
-}
-
-} // namespace
-
-const std::string& commandLineText() { return commandLine(); }
-void setCommandLineText(const std::string& text) { commandLine() = text; }
 
 void Main(const std::string& arguments)
 {
@@ -83,7 +72,7 @@ void checkFirstTime()
         GlobalState& g = globals();
         if (g.firstTimeRun != "true") return;
         g.firstTimeRun = "false";
-        sPutINISetting(g.settingsSection, "firstTimeRun", g.firstTimeRun, g.settingsFile);
+        writeSetting("firstTimeRun", g.firstTimeRun);
     });
 }
 
@@ -94,7 +83,7 @@ void handleUnhideMode(const std::string& arguments)
     GlobalState& g = globals();
     guarded(site, [&] {
         g.unhide = "true";
-        sPutINISetting(g.settingsSection, "unhide", g.unhide, g.settingsFile);
+        writeSetting("unhide", g.unhide);
     });
     guarded(site, [] { Form_Unload(); });
     endProcess(); // reached only when the shutdown could not end the process

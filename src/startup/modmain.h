@@ -12,8 +12,4 @@ void addImagesToImageList();
 void checkFirstTime();
 void handleUnhideMode(const std::string& commandLine);
 
-// The command-line argument text, without the program path.
-const std::string& commandLineText();
-void setCommandLineText(const std::string& text);
-
 } // namespace copperkin

@@ -3,9 +3,10 @@
 #include "core/vbconv.h"
 #include "core/vberror.h"
 #include "menu/menuform.h"
-#include "startup/globals.h"
-#include "startup/toolkit_access.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
 #include "toolkit/drawingcontext.h"
+#include "toolkit/entry.h"
 
 namespace copperkin {
 namespace {

@@ -2,8 +2,9 @@
 
 #include "core/vberror.h"
 #include "placement/display.h"
-#include "startup/globals.h"
-#include "startup/toolkit_access.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
+#include "toolkit/entry.h"
 #include "widget/cwplanet.h"
 
 namespace copperkin {
@@ -45,7 +46,7 @@ void settingsTimer_Timer()
         if (!g.planetWidget) throw VbError::objectNotSet();
         g.planetWidget->setHidden(false);
     });
-    guarded(site, [&] { sPutINISetting(g.settingsSection, "unhide", std::nullopt, g.settingsFile); });
+    guarded(site, [&] { deleteSetting("unhide"); });
 }
 
 void revealWidgetTimer_Timer()

@@ -1,8 +1,8 @@
 #include "widget/keyboard.h"
 
 #include "core/vberror.h"
-#include "startup/globals.h"
 #include "startup/lifecycle.h"
+#include "state/globals.h"
 
 namespace copperkin {
 namespace {

@@ -92,6 +92,22 @@ TEST_F(Storage, WritesLeaveNoTemporaryFilesAndDeleteWithNull)
     EXPECT_EQ(entries, 1);
 }
 
+TEST_F(Storage, SeveralKeysGoInOneReplacementOfTheFile)
+{
+    const SettingsLocation location = located();
+    TempHome::write(location.settingsFile, "[Software\\Copperkin]\r\nmaximiseFormX= 1\r\nunhide=true\r\n");
+    sPutINISettings(location.settingsSection,
+                    {{"maximiseFormX", " 250"}, {"maximiseFormY", " 130"}, {"unhide", std::nullopt}},
+                    location.settingsFile);
+    EXPECT_EQ(TempHome::read(location.settingsFile),
+              "[Software\\Copperkin]\r\nmaximiseFormX= 250\r\nmaximiseFormY= 130\r\n");
+
+    // Deleting keys from a file that is not there does not make one.
+    const std::string missing = home.path() + "/missing.ini";
+    sPutINISettings(location.settingsSection, {{"a", std::nullopt}, {"b", std::nullopt}}, missing);
+    EXPECT_FALSE(fFExists(missing));
+}
+
 TEST_F(Storage, FileAndFolderTests)
 {
     TempHome::write(home.path() + "/file.txt", "x");

@@ -5,7 +5,7 @@
 
 #include "about/cwabout.h"
 #include "menu/menuform.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "toolkit/form.h"
 #include "widget/cfmain.h"
 

@@ -1,6 +1,6 @@
 #include "coin_fixture.h"
 
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "toolkit/form.h"
 #include "widget/cfmain.h"
 #include "widget/cwplanet.h"

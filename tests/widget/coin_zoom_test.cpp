@@ -1,7 +1,7 @@
 #include "coin_fixture.h"
 #include "paint_counter.h"
 
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "toolkit/widgetbase.h"
 #include "widget/cwplanet.h"
 

@@ -2,7 +2,8 @@
 #include "coin_fixture.h"
 
 #include "menu/menuform.h"
-#include "startup/globals.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
 #include "widget/cwplanet.h"
 #include "widget/frmtimer.h"
 

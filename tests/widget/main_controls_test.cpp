@@ -1,7 +1,7 @@
 #include "coin_fixture.h"
 
 #include "menu/menuform.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "toolkit/form.h"
 #include "widget/cwplanet.h"
 #include "widget/mainwindow.h"

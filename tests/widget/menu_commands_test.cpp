@@ -3,7 +3,7 @@
 #include "coin_fixture.h"
 
 #include "menu/menuform.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "widget/cwplanet.h"
 #include "widget/frmtimer.h"
 

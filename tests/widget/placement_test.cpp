@@ -2,7 +2,7 @@
 
 #include "placement/display.h"
 #include "placement/orientation.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "toolkit/form.h"
 #include "widget/cwplanet.h"
 

@@ -1,9 +1,9 @@
 #include "program_fixture.h"
 
-#include "startup/globals.h"
 #include "startup/lifecycle.h"
 #include "startup/modmain.h"
-#include "startup/toolkit_access.h"
+#include "state/globals.h"
+#include "toolkit/entry.h"
 
 #include <QApplication>
 #include <QEvent>

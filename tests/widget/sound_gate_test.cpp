@@ -5,7 +5,7 @@
 #include "menu/menuform.h"
 #include "menu/shellactions.h"
 #include "platform/qt/qt_seams.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "widget/cwplanet.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "program_fixture.h"
 
 #include "prefs/planetprefs.h"
-#include "startup/globals.h"
-#include "startup/toolkit_access.h"
+#include "state/globals.h"
+#include "toolkit/entry.h"
 #include "widget/cfmain.h"
 #include "widget/cwplanet.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide state: every setting as text named by its key, where the
-// settings live, the screen measurements, the counters, and the widget objects.
+// settings live, the screen measurements, the counters, the widget objects, the
+// program folder and the command line. Plain C++: every layer above may use it.
 #include "settings/catalogue.h"
 #include "settings/storage.h"
 
@@ -10,7 +11,6 @@
 
 namespace copperkin {
 
-class cfMain;
 class cwPlanet;
 class cwAbout;
 
@@ -46,8 +46,8 @@ void initialiseGlobalVars();
 const std::string& programFolder();
 void setProgramFolder(const std::string& folder);
 
-// The settings file's one section and file, for single reads and writes.
-std::string readSetting(const std::string& key);
-void writeSetting(const std::string& key, const std::string& value);
+// The command-line argument text, without the program path.
+const std::string& commandLineText();
+void setCommandLineText(const std::string& text);
 
 } // namespace copperkin

@@ -1,4 +1,4 @@
-#include "startup/toolkit_access.h"
+#include "toolkit/entry.h"
 
 #include "core/vberror.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The toolkit's constructor and root objects, made once per process on first
-// use; they outlive reloads.
+// The toolkit's entry points: its constructor and root objects, made once per
+// process on first use; they outlive reloads.
 #include "toolkit/constructor.h"
 
 namespace copperkin {

@@ -1,8 +1,23 @@
-#include "startup/globals.h"
+#include "state/globals.h"
 
 #include "core/vberror.h"
 
 namespace copperkin {
+namespace {
+
+std::string& programFolderText()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string& commandLine()
+{
+    static std::string text;
+    return text;
+}
+
+} // namespace
 
 GlobalState& globals()
 {
@@ -16,7 +31,7 @@ void initialiseGlobalVars()
         GlobalState& g = globals();
         static_cast<Settings&>(g) = Settings{};
         static_cast<ScreenMeasurements&>(g) = ScreenMeasurements{};
-        g.settingsFolderName = "\\Copperkin";
+        g.settingsFolderName = kSettingsFolderName;
         g.settingsSection = "Software" + g.settingsFolderName;
         g.settingsDir.clear();
         g.settingsFile.clear();
@@ -28,25 +43,10 @@ void initialiseGlobalVars()
     });
 }
 
-namespace {
-std::string& programFolderText()
-{
-    static std::string folder;
-    return folder;
-}
-} // namespace
-
 const std::string& programFolder() { return programFolderText(); }
 void setProgramFolder(const std::string& folder) { programFolderText() = folder; }
 
-std::string readSetting(const std::string& key)
-{
-    return fGetINISetting(globals().settingsSection, key, globals().settingsFile);
-}
-
-void writeSetting(const std::string& key, const std::string& value)
-{
-    sPutINISetting(globals().settingsSection, key, value, globals().settingsFile);
-}
+const std::string& commandLineText() { return commandLine(); }
+void setCommandLineText(const std::string& text) { commandLine() = text; }
 
 } // namespace copperkin
