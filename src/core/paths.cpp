@@ -1,6 +1,7 @@
 #include "core/paths.h"
 
 #include "core/vbconv.h"
+#include "core/vberror.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -77,6 +78,23 @@ std::string resolvePath(std::string_view base, std::string_view piece)
     std::string text = fromPath(resolved);
     if (!native.empty() && native.back() == separator && (text.empty() || text.back() != separator)) text += separator;
     return text;
+}
+
+std::string fGetDirectory(const std::string& path)
+{
+    std::string folder;
+    guarded({"fGetDirectory", "module module1"}, [&] {
+        const auto last = path.rfind('\\');
+        if (last != std::string::npos) folder = path.substr(0, last);
+    });
+    return folder;
+}
+
+std::string folderOfPath(std::string_view path)
+{
+    const auto last = path.find_last_of("\\/");
+    if (last == std::string_view::npos) return {};
+    return std::string(path.substr(0, last == 0 ? 1 : last));
 }
 
 bool fileExists(const std::string& path)

@@ -18,6 +18,14 @@ std::string joinPath(std::string_view base, std::string_view piece);
 // is looked up without regard to case ("Resources" finds "resources").
 std::string resolvePath(std::string_view base, std::string_view piece);
 
+// The folder part of a path: everything before its last backslash, or empty text
+// when it has none ("C:\a\b.txt" gives "C:\a", "C:\a\" gives "C:\a").
+std::string fGetDirectory(const std::string& path);
+
+// The folder part of a path written with either separator, '\' or '/', as the
+// file system here gives them; "/" for a file at the root.
+std::string folderOfPath(std::string_view path);
+
 // True when a file (not a folder) exists at path.
 bool fileExists(const std::string& path);
 // True when a folder exists at path.

@@ -31,4 +31,10 @@ std::string specialFolder(int folderNumber)
     return folders ? folders->specialFolder(folderNumber) : std::string();
 }
 
+std::optional<std::string> openFileDialog(const OpenFileRequest& request)
+{
+    auto& dialogs = services().fileDialogs;
+    return dialogs ? dialogs->openFile(request) : std::nullopt;
+}
+
 } // namespace copperkin::platform

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace copperkin::platform {
 
@@ -117,6 +118,26 @@ public:
     virtual bool isThemeActive() = 0;
 };
 
+struct FileFilter {
+    std::string description; // "Text Files"
+    std::string pattern;     // "*.txt"
+};
+
+struct OpenFileRequest {
+    std::string title;
+    std::string initialFolder; // empty: the dialog's own choice
+    std::vector<FileFilter> filters;
+    int filterIndex = 1; // the filter selected at the start, counted from 1
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Shows a modal open-file dialog; the chosen file's full path in this system's
+    // own spelling, or nothing when the user cancels.
+    virtual std::optional<std::string> openFile(const OpenFileRequest& request) = 0;
+};
+
 // The set of services in use. The program installs the real ones at start;
 // tests replace any of them.
 struct Services {
@@ -128,6 +149,7 @@ struct Services {
     std::shared_ptr<Screens> screens;
     std::shared_ptr<WindowManager> windowManager;
     std::shared_ptr<SystemColours> systemColours;
+    std::shared_ptr<FileDialogs> fileDialogs;
 };
 
 Services& services();
@@ -138,6 +160,7 @@ int messageBox(const std::string& prompt, int style, const std::string& title);
 int shellExecute(const ShellRequest& request);
 void playSound(const std::string& path);
 std::string specialFolder(int folderNumber);
+std::optional<std::string> openFileDialog(const OpenFileRequest& request);
 
 // Registry roots, numbered as Windows numbers them.
 inline constexpr std::uintptr_t HKEY_CURRENT_USER_ROOT = 0x80000001u;

@@ -18,9 +18,19 @@ int FakeShell::execute(const platform::ShellRequest& request)
     return result;
 }
 
+std::optional<std::string> FakeFileDialogs::openFile(const platform::OpenFileRequest& request)
+{
+    requests.push_back(request);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 FakePlatform::FakePlatform() : saved_(platform::services())
 {
-    platform::services() = {messageBoxes, shell, sounds, registry, folders, screens, windowManager, systemColours};
+    platform::services() = {messageBoxes, shell,         sounds,        registry,   folders,
+                            screens,      windowManager, systemColours, fileDialogs};
 }
 
 FakePlatform::~FakePlatform() { platform::services() = saved_; }

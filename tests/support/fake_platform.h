@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the OS services: they answer message boxes from a script, record
-// shell calls and sounds, and report a screen the test chooses. Installing a
+// Stand-ins for the OS services: they answer message boxes and file dialogs from a
+// script, record shell calls and sounds, and report a screen the test chooses. Installing a
 // FakePlatform replaces every service; its destructor puts the old ones back.
 #include "platform/services.h"
 
@@ -78,6 +78,13 @@ public:
     bool themeActive = true;
 };
 
+class FakeFileDialogs : public platform::FileDialogs {
+public:
+    std::optional<std::string> openFile(const platform::OpenFileRequest& request) override;
+    std::vector<platform::OpenFileRequest> requests;
+    std::deque<std::optional<std::string>> answers; // answered in order; cancelled when empty
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -93,6 +100,7 @@ public:
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<FakeWindowManager> windowManager = std::make_shared<FakeWindowManager>();
     std::shared_ptr<FakeSystemColours> systemColours = std::make_shared<FakeSystemColours>();
+    std::shared_ptr<FakeFileDialogs> fileDialogs = std::make_shared<FakeFileDialogs>();
 
 private:
     platform::Services saved_;

@@ -33,6 +33,12 @@ private:
     QSoundEffect* playing_ = nullptr;
 };
 
+// The desktop's open-file dialog, modal, with no owner window.
+class QtFileDialogs : public FileDialogs {
+public:
+    std::optional<std::string> openFile(const OpenFileRequest& request) override;
+};
+
 class QtScreens : public Screens {
 public:
     ScreenInfo primary() override;

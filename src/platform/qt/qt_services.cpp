@@ -15,6 +15,7 @@ void installDefaultServices()
     s.shell = std::make_shared<QtShell>();
     s.sounds = std::make_shared<QtSounds>();
     s.screens = std::make_shared<QtScreens>();
+    s.fileDialogs = std::make_shared<QtFileDialogs>();
 #ifdef COPPERKIN_X11
     s.windowManager = std::make_shared<X11WindowManager>();
 #endif
