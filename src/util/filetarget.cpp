@@ -3,7 +3,7 @@
 #include "core/paths.h"
 #include "core/vberror.h"
 #include "settings/storage.h"
-#include "startup/globals.h"
+#include "state/globals.h"
 
 namespace copperkin {
 namespace {

@@ -1,5 +1,5 @@
 // Choosing a file with the open-file dialog and loading a text file into a control.
-#include "startup/globals.h"
+#include "state/globals.h"
 #include "support/fake_platform.h"
 #include "support/temp_home.h"
 #include "util/filetarget.h"
