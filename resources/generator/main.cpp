@@ -3,6 +3,7 @@
 
 #include "pictures.h"
 #include "sounds.h"
+#include "tabicons.h"
 #include "wavfile.h"
 
 #include <QDir>
@@ -14,11 +15,30 @@
 
 namespace {
 
-bool writePicture(const QImage& image, const QString& path)
+// Written in the format the file name's suffix names; quality applies to JPEG.
+bool writePicture(const QImage& image, const QString& path, int quality = -1)
 {
-    if (image.save(path, "PNG")) return true;
+    if (image.save(path, nullptr, quality)) return true;
     std::fprintf(stderr, "copperkin-artwork: cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// "<prefix>-icon-<scheme>-<size>.jpg" for every size, and "-600-clicked.jpg" pressed.
+bool writeTabIcons(const QString& folder)
+{
+    constexpr int quality = 92; // no ringing visible round the copper edges
+    for (const TabIcon& icon : tabIcons()) {
+        for (const auto& [scheme, background] : {std::pair{"dark", darkPanel}, {"light", lightPanel}}) {
+            const QString stem = folder + '/' + icon.prefix + "-icon-" + scheme + '-';
+            for (const int size : tabIconSizes) {
+                const QImage normal = icon.draw(tabIconPixels(size), background, false);
+                if (!writePicture(normal, stem + QString::number(size) + ".jpg", quality)) return false;
+            }
+            const QImage pressed = icon.draw(tabIconPixels(tabIconSizes[0]), background, true);
+            if (!writePicture(pressed, stem + QString::number(tabIconSizes[0]) + "-clicked.jpg", quality)) return false;
+        }
+    }
+    return true;
 }
 
 bool writeSounds(const QString& folder)
@@ -67,6 +87,6 @@ int main(int argc, char* argv[])
 
     const bool ok = writePicture(coinPicture(), images + "/Copperkin.png") &&
                     writePicture(aboutPicture(), images + "/about.png") &&
-                    writePicture(helpPicture(), images + "/help.png") && writeSounds(sounds);
+                    writePicture(helpPicture(), images + "/help.png") && writeTabIcons(images) && writeSounds(sounds);
     return ok ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the files the build lays beside the executable: picture sizes and transparent
-# corners, playable WAV headers of short sounds that end in silence, the About text and a
+# corners, the preferences tab icons in every scheme and size, playable WAV headers of short sounds that end in silence, the About text and a
 # compiled help file. Usage: check_resources.sh PROGRAM-FOLDER. Needs ImageMagick.
 set -euo pipefail
 dir="$1"
@@ -28,6 +28,28 @@ check_picture() { # file, then "square" or an exact WIDTHxHEIGHT
     (($(alpha_at "$file" $((w / 2)) $((h / 2))) == 255)) || fail "$1 is not opaque in the middle"
 }
 
+check_jpeg() { # file, pixel size of its square
+    local file="$dir/resources/images/$1"
+    [[ -f "$file" ]] || { fail "$1 missing"; return; }
+    local shape
+    shape=$(identify -format "%m %wx%h" "$file")
+    [[ "$shape" == "JPEG $2x$2" ]] || fail "$1 is $shape, not a JPEG of $2x$2"
+}
+
+# Every tab's icon in both schemes: named by its size in twips, drawn at one pixel per
+# 15 twips; the pressed look at the base size only.
+check_tab_icons() {
+    local tab scheme size
+    for tab in config general position font development sounds windows about; do
+        for scheme in dark light; do
+            for size in 600 730 834 940 1010; do
+                check_jpeg "$tab-icon-$scheme-$size.jpg" $(((size * 2 + 15) / 30))
+            done
+            check_jpeg "$tab-icon-$scheme-600-clicked.jpg" 40
+        done
+    done
+}
+
 check_sound() {
     local file="$dir/resources/sounds/$1"
     [[ -f "$file" ]] || { fail "$1 missing"; return; }
@@ -47,6 +69,7 @@ check_sound() {
 check_picture Copperkin.png square
 check_picture about.png 350x670
 check_picture help.png 679x518
+check_tab_icons
 for sound in till.wav lock.wav ting.wav; do check_sound "$sound"; done
 
 about="$dir/resources/txt/about.txt"
