@@ -28,24 +28,23 @@ check_picture() { # file, then "square" or an exact WIDTHxHEIGHT
     (($(alpha_at "$file" $((w / 2)) $((h / 2))) == 255)) || fail "$1 is not opaque in the middle"
 }
 
-check_jpeg() { # file, pixel size of its square
-    local file="$dir/resources/images/$1"
-    [[ -f "$file" ]] || { fail "$1 missing"; return; }
-    local shape
-    shape=$(identify -format "%m %wx%h" "$file")
-    [[ "$shape" == "JPEG $2x$2" ]] || fail "$1 is $shape, not a JPEG of $2x$2"
-}
-
-# Every tab's icon in both schemes: named by its size in twips, drawn at one pixel per
-# 15 twips; the pressed look at the base size only.
+# Every tab's icon in both schemes: a JPEG named by its size in twips, drawn at one
+# pixel per 15 twips; the pressed look at the base size only. One identify for them all.
 check_tab_icons() {
-    local tab scheme size
+    local -A shapes=()
+    local name shape tab scheme size
+    while read -r name shape; do shapes[$name]=$shape; done \
+        < <(identify -format "%f %m %wx%h\n" "$dir"/resources/images/*.jpg 2>/dev/null)
+    expect_icon() { # file, pixel size of its square
+        local got="${shapes[$1]:-missing}"
+        [[ "$got" == "JPEG $2x$2" ]] || fail "$1 is $got, not a JPEG of $2x$2"
+    }
     for tab in config general position font development sounds windows about; do
         for scheme in dark light; do
             for size in 600 730 834 940 1010; do
-                check_jpeg "$tab-icon-$scheme-$size.jpg" $(((size * 2 + 15) / 30))
+                expect_icon "$tab-icon-$scheme-$size.jpg" $(((size * 2 + 15) / 30))
             done
-            check_jpeg "$tab-icon-$scheme-600-clicked.jpg" 40
+            expect_icon "$tab-icon-$scheme-600-clicked.jpg" 40
         done
     done
 }
