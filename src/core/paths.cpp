@@ -3,6 +3,7 @@
 #include "core/vbconv.h"
 #include "core/vberror.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,8 @@ bool readWholeFile(const std::string& path, std::string& content)
 
 namespace {
 
+constexpr std::string_view kTemporaryInfix = ".tmp";
+
 bool isReadOnly(const fs::path& path)
 {
     std::error_code error;
@@ -129,62 +132,152 @@ bool isReadOnly(const fs::path& path)
     return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
 }
 
-std::string temporaryName()
+// The file that a write of path replaces: a settings file kept as a link elsewhere
+// stays a link, and the file it points to is replaced.
+fs::path replacedFile(const std::string& path)
+{
+    std::error_code error;
+    fs::path target = toPath(path);
+    if (fs::is_symlink(target, error)) target = fs::weakly_canonical(target, error);
+    return target;
+}
+
+fs::path temporaryFor(const fs::path& target)
 {
     static std::mt19937_64 generator{std::random_device{}()};
-    return ".tmp" + std::to_string(generator());
+    fs::path temporary = target;
+    temporary += toPath(std::string(kTemporaryInfix) + std::to_string(generator()));
+    return temporary;
 }
 
-bool flushToDisk(std::FILE* file)
+std::error_code lastError()
 {
-    if (std::fflush(file) != 0) return false;
 #ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
+    return windowsFileError(GetLastError());
 #else
-    return fsync(fileno(file)) == 0;
+    return {errno, std::generic_category()};
 #endif
 }
 
-bool replaceFile(const fs::path& from, const fs::path& to)
+std::error_code errnoOr(std::errc fallback)
+{
+    return errno ? std::error_code(errno, std::generic_category()) : std::make_error_code(fallback);
+}
+
+std::error_code flushToDisk(std::FILE* file)
+{
+    if (std::fflush(file) != 0) return errnoOr(std::errc::io_error);
+#ifdef _WIN32
+    if (_commit(_fileno(file)) != 0) return errnoOr(std::errc::io_error);
+#else
+    if (fsync(fileno(file)) != 0) return errnoOr(std::errc::io_error);
+#endif
+    return {};
+}
+
+std::error_code writeWholeFile(const fs::path& path, std::string_view content)
+{
+    errno = 0;
+#ifdef _WIN32
+    std::FILE* file = _wfopen(path.c_str(), L"wb");
+#else
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+#endif
+    if (!file) return errnoOr(std::errc::io_error);
+    std::error_code error;
+    if (std::fwrite(content.data(), 1, content.size(), file) != content.size())
+        error = errnoOr(std::errc::no_space_on_device);
+    if (!error) error = flushToDisk(file);
+    if (std::fclose(file) != 0 && !error) error = errnoOr(std::errc::io_error);
+    return error;
+}
+
+// What is on disk is what was meant: a file system that accepted the write but kept
+// less of it must not get to replace a good file.
+std::error_code checkReadsBack(const fs::path& path, std::string_view content)
+{
+    std::string written;
+    const std::string utf8 = fromPath(path);
+    if (!readWholeFile(utf8, written) || written != content) return std::make_error_code(std::errc::io_error);
+    return {};
+}
+
+std::error_code replaceFile(const fs::path& from, const fs::path& to)
 {
 #ifdef _WIN32
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
 #else
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (std::rename(from.c_str(), to.c_str()) == 0) return {};
 #endif
+    return lastError();
+}
+
+std::error_code replaceAtomically(const std::string& path, std::string_view content)
+{
+    std::error_code error;
+    const fs::path target = replacedFile(path);
+    const bool targetExists = fs::exists(target, error);
+    if (targetExists && isReadOnly(target)) return std::make_error_code(std::errc::permission_denied);
+    if (targetExists && !fs::is_regular_file(target, error)) return std::make_error_code(std::errc::is_a_directory);
+
+    const fs::path temporary = temporaryFor(target);
+    error = writeWholeFile(temporary, content);
+#ifndef _WIN32
+    // The new file keeps the old one's permissions.
+    struct stat old {};
+    if (!error && targetExists && ::stat(target.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);
+#endif
+    if (!error) error = checkReadsBack(temporary, content);
+    if (!error) error = replaceFile(temporary, target);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    }
+    return error;
 }
 
 } // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view content)
+bool writeFileAtomically(const std::string& path, std::string_view content, std::error_code* why)
 {
-    std::error_code error;
-    fs::path target = toPath(path);
-    // A settings file kept as a link elsewhere stays a link: the file it points to is replaced.
-    if (fs::is_symlink(target, error)) target = fs::weakly_canonical(target, error);
-    const bool targetExists = fs::exists(target, error);
-    if (targetExists && (isReadOnly(target) || !fs::is_regular_file(target, error))) return false;
-
-    fs::path temporary = target;
-    temporary += toPath(temporaryName());
-#ifdef _WIN32
-    std::FILE* file = _wfopen(temporary.c_str(), L"wb");
-#else
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-#endif
-    if (!file) return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() && flushToDisk(file);
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed) {
-#ifndef _WIN32
-        // The new file keeps the old one's permissions.
-        struct stat old {};
-        if (targetExists && ::stat(target.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);
-#endif
-        if (replaceFile(temporary, target)) return true;
-    }
-    fs::remove(temporary, error);
-    return false;
+    const std::error_code error = replaceAtomically(path, content);
+    if (why) *why = error;
+    return !error;
 }
+
+void removeTemporaryFiles(const std::string& path)
+{
+    const fs::path target = replacedFile(path);
+    const std::string prefix = fromPath(target.filename()) + std::string(kTemporaryInfix);
+    std::error_code error;
+    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        if (!fromPath(it->path().filename()).starts_with(prefix)) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
+#ifdef _WIN32
+std::error_code windowsFileError(unsigned long code)
+{
+    switch (code) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return std::make_error_code(std::errc::permission_denied);
+    case ERROR_WRITE_PROTECT:
+        return std::make_error_code(std::errc::read_only_file_system);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return std::make_error_code(std::errc::no_space_on_device);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_LOCK_VIOLATION:
+        return std::make_error_code(std::errc::device_or_resource_busy);
+    default:
+        return std::make_error_code(std::errc::io_error);
+    }
+}
+#endif
 
 } // namespace copperkin

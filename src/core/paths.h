@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace copperkin {
 
@@ -32,11 +33,21 @@ bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
 
 // Replaces the file at path with content in one step: the content goes to a temporary
-// file beside it, is flushed to disk, and is renamed over the old file, so no reader
-// ever sees half a file. A read-only target is left alone. Returns false on failure.
-bool writeFileAtomically(const std::string& path, std::string_view content);
+// file beside it, is flushed to disk, read back, and renamed over the old file, so no
+// reader ever sees half a file. A read-only target is left alone. Returns false on
+// failure, with the reason in *why when given (errc::no_space_on_device for a full disk).
+bool writeFileAtomically(const std::string& path, std::string_view content, std::error_code* why = nullptr);
+
+// Removes the temporary files that writers of path left behind when they were ended
+// in the middle of a write. Only safe while no other writer of path is at work.
+void removeTemporaryFiles(const std::string& path);
 
 // The whole content of a file, or nothing when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& content);
+
+#ifdef _WIN32
+// A Windows error code (GetLastError) as the portable condition it stands for.
+std::error_code windowsFileError(unsigned long code);
+#endif
 
 } // namespace copperkin

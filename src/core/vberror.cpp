@@ -6,6 +6,16 @@
 
 namespace copperkin {
 
+VbError VbError::fromFileError(const std::error_code& error)
+{
+    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system ||
+        error == std::errc::operation_not_permitted)
+        return permissionDenied();
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large) return diskFull();
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return pathNotFound();
+    return pathFileAccess();
+}
+
 std::string errorMessage(int number, const std::string& description, const ErrorSite& site)
 {
     return "Error " + std::to_string(number) + " (" + description + ") in procedure " + site.procedure + " of " +

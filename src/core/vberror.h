@@ -6,6 +6,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace copperkin {
 
@@ -22,11 +23,16 @@ public:
     static VbError subscriptOutOfRange() { return {9, "Subscript out of range"}; }
     static VbError typeMismatch() { return {13, "Type mismatch"}; }
     static VbError fileNotFound() { return {53, "File not found"}; }
+    static VbError diskFull() { return {61, "Disk full"}; }
     static VbError permissionDenied() { return {70, "Permission denied"}; }
     static VbError pathFileAccess() { return {75, "Path/File access error"}; }
     static VbError pathNotFound() { return {76, "Path not found"}; }
     static VbError objectNotSet() { return {91, "Object variable or With block variable not set"}; }
     static VbError invalidPropertyValue() { return {380, "Invalid property value"}; }
+
+    // The runtime error a failed file operation raises: 70 for a read-only file or
+    // folder, 61 for a full disk, 76 for a missing folder, 75 for anything else.
+    static VbError fromFileError(const std::error_code& error);
 
 private:
     int number_;

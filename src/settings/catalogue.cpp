@@ -1,6 +1,6 @@
 #include "settings/catalogue.h"
 
-#include "core/paths.h"
+#include "core/sharedfile.h"
 #include "core/vberror.h"
 #include "settings/inifile.h"
 #include "settings/storage.h"
@@ -102,7 +102,7 @@ void readSettingsFile(Settings& settings, const std::string& section, const std:
         if (!fFExists(file)) return;
         // The file is read once for all keys; an unreadable one reads as empty.
         std::string content;
-        if (!readWholeFile(file, content)) content.clear();
+        if (!readSharedFile(file, content)) content.clear();
         for (const SettingKey& k : kCatalogue)
             settings.*k.member = (k.member == &S::widgetHidden) ? "0" : ini::readValue(content, section, k.key);
     });

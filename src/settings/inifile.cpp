@@ -1,6 +1,6 @@
 #include "settings/inifile.h"
 
-#include "core/paths.h"
+#include "core/sharedfile.h"
 #include "core/vbconv.h"
 
 #include <vector>
@@ -153,26 +153,26 @@ std::string writeValue(std::string_view content, std::string_view section, std::
 std::string readFileValue(const std::string& file, std::string_view section, std::string_view key)
 {
     std::string content;
-    if (!readWholeFile(file, content)) return {};
+    if (!readSharedFile(file, content)) return {};
     return readValue(content, section, key);
 }
 
-bool writeFileValue(const std::string& file, std::string_view section, std::string_view key,
-                    std::optional<std::string_view> value)
+std::error_code writeFileValue(const std::string& file, std::string_view section, std::string_view key,
+                               std::optional<std::string_view> value)
 {
     const KeyValue change{key, value};
     return writeFileValues(file, section, {&change, 1});
 }
 
-bool writeFileValues(const std::string& file, std::string_view section, std::span<const KeyValue> values)
+std::error_code writeFileValues(const std::string& file, std::string_view section, std::span<const KeyValue> values)
 {
-    std::string content;
-    if (fileExists(file) && !readWholeFile(file, content)) return false;
-    std::string updated = content;
-    for (const KeyValue& change : values) updated = writeValue(updated, section, change.key, change.value);
-    // Unchanged text is not written: this also keeps a delete from creating a missing file.
-    if (updated == content) return true;
-    return writeFileAtomically(file, updated);
+    return updateSharedFile(file, [&](const std::string& content, bool) -> std::optional<std::string> {
+        std::string updated = content;
+        for (const KeyValue& change : values) updated = writeValue(updated, section, change.key, change.value);
+        // Unchanged text is not written: this also keeps a delete from creating a missing file.
+        if (updated == content) return std::nullopt;
+        return updated;
+    });
 }
 
 } // namespace copperkin::ini

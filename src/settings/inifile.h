@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace copperkin::ini {
 
@@ -25,17 +26,18 @@ std::string readValue(std::string_view content, std::string_view section, std::s
 std::string writeValue(std::string_view content, std::string_view section, std::string_view key,
                        std::optional<std::string_view> value);
 
-// File forms of the two: a missing or unreadable file reads as empty text; a write
-// replaces the file atomically and returns false when it could not.
+// File forms of the two, safe with other copies of the program at work on the same
+// file: a missing or unreadable file reads as empty text; a write replaces the file
+// atomically under the file's lock and returns why it could not.
 std::string readFileValue(const std::string& file, std::string_view section, std::string_view key);
-bool writeFileValue(const std::string& file, std::string_view section, std::string_view key,
-                    std::optional<std::string_view> value);
+std::error_code writeFileValue(const std::string& file, std::string_view section, std::string_view key,
+                               std::optional<std::string_view> value);
 
 // Several keys written (or deleted) with one replacement of the file.
 struct KeyValue {
     std::string_view key;
     std::optional<std::string_view> value;
 };
-bool writeFileValues(const std::string& file, std::string_view section, std::span<const KeyValue> values);
+std::error_code writeFileValues(const std::string& file, std::string_view section, std::span<const KeyValue> values);
 
 } // namespace copperkin::ini

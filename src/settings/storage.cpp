@@ -1,6 +1,7 @@
 #include "settings/storage.h"
 
 #include "core/paths.h"
+#include "core/sharedfile.h"
 #include "core/vberror.h"
 #include "platform/services.h"
 #include "settings/inifile.h"
@@ -12,21 +13,14 @@
 namespace copperkin {
 namespace {
 
-void raiseFileError(const std::error_code& error)
-{
-    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system)
-        throw VbError::permissionDenied();
-    if (error == std::errc::no_such_file_or_directory) throw VbError::pathNotFound();
-    throw VbError::pathFileAccess();
-}
-
 void createFolder(const std::string& path)
 {
+    if (fileExists(path)) throw VbError::pathFileAccess(); // a file is in the way
     std::error_code error;
     // The parent (~/.config on Linux) may be missing in a fresh home, so create it too.
     std::filesystem::create_directories(pathFromUtf8(path), error);
-    if (error) raiseFileError(error);
-    if (!directoryExists(path)) throw VbError::pathFileAccess(); // a file is in the way
+    if (error) throw VbError::fromFileError(error);
+    if (!directoryExists(path)) throw VbError::pathFileAccess();
 }
 
 void createEmptyFile(const std::string& path)
@@ -56,6 +50,7 @@ void getToolSettingsFile(SettingsLocation& location)
         location.settingsFile = joinPath(location.settingsDir, "\\settings.ini");
         if (!fDirExists(location.settingsDir)) createFolder(location.settingsDir);
         if (!fFExists(location.settingsFile)) createEmptyFile(location.settingsFile);
+        cleanUpAfterInterruptedWrites(location.settingsFile);
         checkWritable(location.settingsFile);
     });
 }
@@ -80,7 +75,8 @@ void sPutINISettings(const std::string& section, const std::vector<IniChange>& c
         for (const IniChange& change : changes)
             values.push_back(
                 {change.key, change.value ? std::optional<std::string_view>(*change.value) : std::nullopt});
-        ini::writeFileValues(file, section, values);
+        if (const std::error_code error = ini::writeFileValues(file, section, values))
+            throw VbError::fromFileError(error);
     });
 }
 

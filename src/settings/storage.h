@@ -32,7 +32,9 @@ void getToolSettingsFile(SettingsLocation& location);
 // One value of the settings file; empty text when missing.
 std::string fGetINISetting(const std::string& section, const std::string& key, const std::string& file);
 
-// Writes one value; a null value (nullopt) deletes the key. A failed write is silent.
+// Writes one value; a null value (nullopt) deletes the key. A write that fails (a
+// read-only or unreadable file, a full disk, a missing folder) is reported and
+// leaves the file as it was.
 void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
                     const std::string& file);
 
@@ -42,7 +44,8 @@ struct IniChange {
     std::optional<std::string> value;
 };
 
-// Writes several keys in one replacement of the file. A failed write is silent.
+// Writes several keys in one replacement of the file; a failed write is reported as
+// sPutINISetting's.
 void sPutINISettings(const std::string& section, const std::vector<IniChange>& changes, const std::string& file);
 
 // Sets a registry string value (the start-at-login entry).

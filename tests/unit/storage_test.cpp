@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace copperkin;
 using copperkin::testing::FakePlatform;
@@ -59,11 +60,13 @@ TEST_F(Storage, FileInTheWayOfTheFolderIsReported)
               "Error 75 (Path/File access error) in procedure getToolSettingsFile of Form modMain");
     EXPECT_EQ(platform.messageBoxes->shown[0].title, "Copperkin");
     EXPECT_EQ(platform.messageBoxes->shown[0].style, 0);
-    // Reads give empty text and writes fail silently.
+    // Reads give empty text and every write that cannot be made is reported.
     EXPECT_EQ(pathFromUtf8(location.settingsFile), pathFromUtf8(home.settingsFile()));
     sPutINISetting(location.settingsSection, "a", std::string("1"), location.settingsFile);
     EXPECT_EQ(fGetINISetting(location.settingsSection, "a", location.settingsFile), "");
-    EXPECT_EQ(platform.messageBoxes->shown.size(), 1u);
+    ASSERT_EQ(platform.messageBoxes->shown.size(), 2u);
+    EXPECT_EQ(platform.messageBoxes->shown[1].prompt,
+              "Error 76 (Path not found) in procedure sPutINISetting of module module1");
 }
 
 TEST_F(Storage, ReadOnlyFileIsReportedAndNeverReplaced)
@@ -76,6 +79,9 @@ TEST_F(Storage, ReadOnlyFileIsReportedAndNeverReplaced)
     EXPECT_EQ(platform.messageBoxes->shown[0].prompt,
               "Error 70 (Permission denied) in procedure getToolSettingsFile of Form modMain");
     sPutINISetting("Software\\Copperkin", "gaugeSize", std::string("50"), home.settingsFile());
+    ASSERT_EQ(platform.messageBoxes->shown.size(), 2u);
+    EXPECT_EQ(platform.messageBoxes->shown[1].prompt,
+              "Error 70 (Permission denied) in procedure sPutINISetting of module module1");
     EXPECT_EQ(TempHome::read(home.settingsFile()), original);
     EXPECT_EQ(fGetINISetting("Software\\Copperkin", "gaugeSize", home.settingsFile()), "40");
 }
@@ -87,9 +93,10 @@ TEST_F(Storage, WritesLeaveNoTemporaryFilesAndDeleteWithNull)
     EXPECT_EQ(fGetINISetting(location.settingsSection, "unhide", location.settingsFile), "true");
     sPutINISetting(location.settingsSection, "unhide", std::nullopt, location.settingsFile);
     EXPECT_EQ(TempHome::read(location.settingsFile), "[Software\\Copperkin]\r\n");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(location.settingsDir)) ++entries;
-    EXPECT_EQ(entries, 1);
+    std::set<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(location.settingsDir))
+        entries.insert(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"settings.ini", "settings.ini.lock"}));
 }
 
 TEST_F(Storage, SeveralKeysGoInOneReplacementOfTheFile)
