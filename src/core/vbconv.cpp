@@ -61,8 +61,11 @@ double Val(std::string_view text)
     skipBlanks();
     if (i + 1 < text.size() && text[i] == '&') {
         const char kind = static_cast<char>(text[i + 1] | 0x20);
-        if (kind == 'h') return readRadix(text.substr(i + 2), 16);
-        if (kind == 'o') return readRadix(text.substr(i + 2), 8);
+        const int radix = kind == 'h' ? 16 : kind == 'o' ? 8 : 0;
+        if (radix) {
+            const double value = readRadix(text.substr(i + 2), radix);
+            return std::isfinite(value) ? value : 0;
+        }
     }
 
     std::string number;

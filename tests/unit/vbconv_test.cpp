@@ -8,7 +8,7 @@ using namespace copperkin;
 TEST(Val, ReadsTheLeadingNumber)
 {
     const struct {
-        const char* text;
+        std::string text;
         double value;
     } cases[] = {
         {"  40abc", 40},
@@ -34,6 +34,8 @@ TEST(Val, ReadsTheLeadingNumber)
         {".", 0},
         {"\t 9\t", 9},
         {"1e999", 0},
+        // Found by the fuzzer: more hexadecimal digits than a double holds read as infinity.
+        {"&H" + std::string(300, 'F'), 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
 }
