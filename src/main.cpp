@@ -1,5 +1,6 @@
 // Copperkin: a coin on the desktop.
 #include "platform/qt/qt_services.h"
+#include "startup/application.h"
 #include "startup/modmain.h"
 #include "startup/single_instance.h"
 #include "state/globals.h"
@@ -68,7 +69,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     qInstallMessageHandler(holdOrReportFatal);
-    QApplication app(argc, argv);
+    copperkin::Application app(argc, argv);
     qInstallMessageHandler(nullptr);
     for (const QString& message : heldMessages()) std::fprintf(stderr, "%s\n", qPrintable(message));
     QApplication::setApplicationName(QStringLiteral("Copperkin"));

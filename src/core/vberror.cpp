@@ -1,6 +1,6 @@
 #include "core/vberror.h"
 
-#include "platform/services.h"
+#include "core/errorreports.h"
 
 #include <new>
 
@@ -44,7 +44,7 @@ void reportCurrentException(const ErrorSite& site) noexcept
         description = "Invalid procedure call or argument";
     }
     try {
-        platform::messageBox(errorMessage(number, description, site), platform::MsgStyle::OkOnly, kAppTitle);
+        showErrorReport(site, errorMessage(number, description, site));
     } catch (...) {
         // Nothing is left to tell the user with; the program carries on.
     }
