@@ -5,6 +5,9 @@
 set -euo pipefail
 build="${1:?usage: run_bench.sh <build folder> [runs]}"
 runs="${2:-7}"
+# The benchmarks are built only when asked for: turn them on in that build and build them.
+cmake -S "$(dirname "$0")/.." -B "$build" -DCOPPERKIN_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --parallel 2 --target Copperkin copperkin_bench reference_coin
 work="$(mktemp -d /tmp/copperkin-bench.XXXXXX)"
 pids=()
 cleanup() {

@@ -8,7 +8,8 @@ build="${COPPERKIN_BUILD_DIR:-$root/build}-win"
 bash "$root/scripts/install-deps.sh" --test
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCOPPERKIN_CORE_ONLY=ON -DCOPPERKIN_BUILD_TESTS=ON
+      -DCOPPERKIN_CORE_ONLY=ON -DCOPPERKIN_BUILD_TESTS=ON \
+      -DCOPPERKIN_WARNINGS_AS_ERRORS="${COPPERKIN_WARNINGS_AS_ERRORS:-OFF}"
 cmake --build "$build" --parallel 2
 
 export WINEPREFIX="$build/wineprefix"

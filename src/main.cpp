@@ -1,8 +1,9 @@
 // Copperkin: a coin on the desktop.
+#include "lifecycle/lifecycle.h"
+#include "lifecycle/single_instance.h"
 #include "platform/qt/qt_services.h"
 #include "startup/application.h"
 #include "startup/modmain.h"
-#include "startup/single_instance.h"
 #include "state/globals.h"
 
 #include <QApplication>
@@ -78,7 +79,9 @@ int main(int argc, char* argv[])
     copperkin::platform::installDefaultServices();
     copperkin::setProgramFolder(QApplication::applicationDirPath().toStdString());
     const std::string arguments = argumentText(argc, argv);
-    if (!copperkin::claimSingleInstance(arguments)) return 0;
-    copperkin::Main(arguments);
+    if (copperkin::claimSingleInstance(arguments)) copperkin::Main(arguments);
+    // Should the loop ever return, the process ends here, before the application
+    // object goes: no window or sound effect is destroyed after it.
+    copperkin::endProcess();
     return 0;
 }

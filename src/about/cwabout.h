@@ -26,10 +26,10 @@ public:
     void tmrFadeIn_Timer();
     void tmrFadeOut_Timer();
 
-    // The version the card shows.
-    static constexpr int kMajor = 1;
-    static constexpr int kMinor = 0;
-    static constexpr int kRevision = 9;
+    // The version the card shows: the project's, set in the top CMakeLists.txt.
+    static constexpr int kMajor = COPPERKIN_VERSION_MAJOR;
+    static constexpr int kMinor = COPPERKIN_VERSION_MINOR;
+    static constexpr int kRevision = COPPERKIN_VERSION_PATCH;
 
 private:
     void Draw(toolkit::DrawingContext& CC, double dxAligned, double dyAligned, double mOpacity);

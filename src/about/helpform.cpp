@@ -2,8 +2,8 @@
 
 #include "core/paths.h"
 #include "core/vberror.h"
-#include "menu/shellactions.h"
 #include "placement/twips.h"
+#include "shell/sounds.h"
 #include "state/globals.h"
 
 #include <QEvent>

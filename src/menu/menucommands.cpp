@@ -4,10 +4,13 @@
 #include "about/cwabout.h"
 #include "about/helpform.h"
 #include "core/vberror.h"
-#include "menu/shellactions.h"
+#include "lifecycle/lifecycle.h"
 #include "platform/services.h"
+#include "prefs/prefsposition.h"
+#include "settings/flags.h"
 #include "settings/storage.h"
-#include "startup/lifecycle.h"
+#include "shell/links.h"
+#include "shell/sounds.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "widget/cwplanet.h"
@@ -52,7 +55,7 @@ void MenuForm::mnuProgramPreferences_Click()
     guarded({"mnuProgramPreferences_Click", kForm}, [] { makeProgramPreferencesAvailable(); });
 }
 
-void MenuForm::mnuCoffee_Click() { mnuCoffee_ClickEvent(); }
+void MenuForm::mnuCoffee_Click() { mnuCoffee_ClickEvent(hWnd()); }
 
 void MenuForm::mnuHelpSplash_Click()
 {
@@ -83,7 +86,7 @@ void MenuForm::mnuLatest_Click()
 
 void MenuForm::mnuSupport_Click()
 {
-    guarded({"mnuSupport_Click", kFormLower}, [] { mnuSupport_ClickEvent(); });
+    guarded({"mnuSupport_Click", kFormLower}, [this] { mnuSupport_ClickEvent(hWnd()); });
 }
 
 void MenuForm::mnuFacebook_Click()
@@ -150,7 +153,7 @@ void MenuForm::mnuLockWidget_Click()
     guarded({"mnuLockWidget_Click_Error", kForm}, [this] {
         GlobalState& g = globals();
         playWidgetSound("lock.wav");
-        if (g.preventDragging == "1") {
+        if (lockCommandUnlocks(g.preventDragging)) {
             mnuLockWidget->setChecked(false);
             g.preventDragging = "0";
             planet().setLocked(false);

@@ -7,6 +7,7 @@ namespace copperkin {
 MenuForm& menuForm() { return toolkit::formInstance<MenuForm>().get(); }
 bool menuFormLoaded() { return toolkit::formInstance<MenuForm>().loaded(); }
 void unloadMenuForm() { toolkit::formInstance<MenuForm>().unload(); }
+void loadMenuForm() { menuForm(); }
 
 MenuForm::MenuForm()
 {

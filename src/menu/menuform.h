@@ -64,5 +64,8 @@ private:
 MenuForm& menuForm();
 bool menuFormLoaded();
 void unloadMenuForm();
+// The start-up step that makes the menu's form (never shown): the settings are
+// applied to its items next, and a right-click on the coin pops its menu up.
+void loadMenuForm();
 
 } // namespace copperkin

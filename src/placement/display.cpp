@@ -2,12 +2,9 @@
 
 #include "core/vbconv.h"
 #include "core/vberror.h"
-#include "menu/menuform.h"
 #include "placement/orientation.h"
 #include "platform/services.h"
 #include "state/globals.h"
-#include "toolkit/entry.h"
-#include "widget/cfmain.h"
 
 namespace copperkin {
 namespace {
@@ -21,10 +18,8 @@ platform::ScreenInfo primaryScreen()
     return screens->primary();
 }
 
-// The screen size as the menu form's device would report it.
 void measurePixels(GlobalState& g)
 {
-    menuForm(); // the measuring form is loaded by this access, as before
     const platform::ScreenInfo screen = primaryScreen();
     g.screenHeightPixels = screen.heightPixels;
     g.screenWidthPixels = screen.widthPixels;
@@ -48,16 +43,6 @@ std::int32_t checkedProduct(std::int32_t a, std::int32_t b)
 }
 
 } // namespace
-
-void createFormOnCurrentDisplay()
-{
-    guarded({"createFormOnCurrentDisplay", "Module modMain"}, [] {
-        const std::vector<QPoint> displays = New_c()->displays();
-        if (displays.empty()) throw VbError::subscriptOutOfRange();
-        widgetHost().InitAndShowAsFreeForm(displays.front().x(), displays.front().y(), 1000, 1000,
-                                           QStringLiteral("planet Widget"));
-    });
-}
 
 double fTwipsPerPixelX() { return twipsPerPixel("fTwipsPerPixelX", &platform::ScreenInfo::logicalDpiX); }
 double fTwipsPerPixelY() { return twipsPerPixel("fTwipsPerPixelY", &platform::ScreenInfo::logicalDpiY); }

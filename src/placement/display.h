@@ -4,8 +4,6 @@
 
 namespace copperkin {
 
-// Builds the coin's form at the first display's origin.
-void createFormOnCurrentDisplay();
 // Measures the screen: twips per pixel, size in pixels and twips.
 void determineScreenDimensions();
 // Twips per pixel from the screen's logical DPI: 15 at 96 DPI.

@@ -2,6 +2,7 @@
 
 #include "core/vbconv.h"
 #include "core/vberror.h"
+#include "settings/flags.h"
 #include "state/globals.h"
 #include "widget/cfmain.h"
 #include "widget/cwplanet.h"
@@ -19,7 +20,7 @@ std::int32_t checkedDifference(std::int32_t a, std::int32_t b)
 // Proportional mode keeps the position as percentages of the screen.
 void recordProportionalPosition(GlobalState& g, const toolkit::Form& form)
 {
-    if (g.widgetPosition != "1" || g.screenWidthPixels == 0 || g.screenHeightPixels == 0) return;
+    if (!isFlagSet(g.widgetPosition) || g.screenWidthPixels == 0 || g.screenHeightPixels == 0) return;
     g.hLocationPercPrefValue = Str(static_cast<float>(form.left() * 100.0 / g.screenWidthPixels));
     g.vLocationPercPrefValue = Str(static_cast<float>(form.top() * 100.0 / g.screenHeightPixels));
 }
@@ -43,17 +44,17 @@ void mainScreen()
 
         g.screenOrientation = g.screenWidthPixels > g.screenHeightPixels ? "landscape" : "portrait";
         if (g.screenOrientation == "landscape") {
-            if (g.widgetLandscape == "1" && !g.landscapeHoffset.empty()) {
+            if (isFlagSet(g.widgetLandscape) && !g.landscapeHoffset.empty()) {
                 form->setLeft(CLng(Val(g.landscapeHoffset)));
                 form->setTop(CLng(Val(g.landscapeYoffset)));
             }
-            if (g.aspectHidden == "2" && planet) hide(*planet);
+            if (isIndex(g.aspectHidden, AspectHidden::InLandscape) && planet) hide(*planet);
         } else {
-            if (g.widgetPortrait == "1") {
+            if (isFlagSet(g.widgetPortrait)) {
                 form->setLeft(CLng(Val(g.portraitHoffset)));
                 form->setTop(CLng(Val(g.portraitYoffset)));
             }
-            if (g.aspectHidden == "1" && planet) hide(*planet);
+            if (isIndex(g.aspectHidden, AspectHidden::InPortrait) && planet) hide(*planet);
         }
 
         if (form->left() < 0) form->setLeft(10);

@@ -1,11 +1,6 @@
 #include "prefs/planetprefs.h"
 
-#include "core/vbconv.h"
-#include "core/vberror.h"
-#include "placement/twips.h"
-#include "platform/services.h"
-#include "state/globals.h"
-#include "state/settings_io.h"
+#include "prefs/prefsposition.h"
 
 namespace copperkin {
 
@@ -33,34 +28,6 @@ bool planetPrefsIsVisible()
 }
 
 void loadPlanetPrefsHidden() { planetPrefs(); }
-
-void readPrefsPosition()
-{
-    guarded({"readPrefsPosition", "Module Module1"}, [] {
-        GlobalState& g = globals();
-        PlanetPrefs& prefs = planetPrefs();
-        g.formXPos = readSetting("formXPos");
-        g.formYPos = readSetting("formYPos");
-        const auto& screens = platform::services().screens;
-        const int screenHeightTwips = screens ? screens->primary().heightPixels * twipsPerPixelY() : 0;
-        const int left = g.formXPos.empty() ? g.screenWidthTwips / 2 - widthTwips(prefs) / 2 : CLng(Val(g.formXPos));
-        const int top = g.formYPos.empty() ? screenHeightTwips / 2 - heightTwips(prefs) / 2 : CLng(Val(g.formYPos));
-        moveTwips(prefs, left, top);
-    });
-}
-
-void writePrefsPosition()
-{
-    guarded({"writePrefsPosition", "Form planetPrefs"}, [] {
-        const PlanetPrefs* prefs = toolkit::formInstance<PlanetPrefs>().ifLoaded();
-        if (!prefs || prefs->windowState() != Qt::WindowNoState) return;
-        GlobalState& g = globals();
-        g.formXPos = CStr(std::int64_t{leftTwips(*prefs)});
-        g.formYPos = CStr(std::int64_t{topTwips(*prefs)});
-        writeSetting("formXPos", g.formXPos);
-        writeSetting("formYPos", g.formYPos);
-    });
-}
 
 void PlanetPrefs::onUnload() { writePrefsPosition(); }
 

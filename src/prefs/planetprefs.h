@@ -28,9 +28,4 @@ bool planetPrefsIsVisible();
 // Loads the window without showing it.
 void loadPlanetPrefsHidden();
 
-// Places the window at its saved position (twips), or centred on the screen.
-void readPrefsPosition();
-// Saves the window's position when it is neither minimised nor maximised.
-void writePrefsPosition();
-
 } // namespace copperkin

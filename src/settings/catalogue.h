@@ -52,12 +52,24 @@ struct Settings {
     std::string formYPos;
 };
 
-// One key of the catalogue: its name in the file, its member, and its default
-// (nullptr: the setting has none and stays empty).
+// The kind of value a key holds, and so how it is read (settings/flags.h).
+enum class SettingKind {
+    Flag,     // "1" is on, anything else off: isFlagSet
+    NonZero,  // "0" is off, anything else on: isNonZero
+    TrueText, // "true" or "false": isTrue
+    Index,    // chooses an entry by its number: isIndex, or Val for a level
+    Percent,  // a number of percent, read with Val
+    Number,   // a position, size or colour, read with Val
+    Text,     // used as it is written
+};
+
+// One key of the catalogue: its name in the file, its member, its default
+// (nullptr: the setting has none and stays empty), and the kind of value it holds.
 struct SettingKey {
     const char* key;
     std::string Settings::*member;
     const char* defaultValue;
+    SettingKind kind;
 };
 
 // The keys readSettingsFile reads, in the order it reads them.

@@ -2,14 +2,18 @@
 
 #include "core/paths.h"
 #include "core/vberror.h"
+#include "lifecycle/lifecycle.h"
+#include "menu/menuform.h"
 #include "placement/display.h"
 #include "placement/orientation.h"
 #include "prefs/planetprefs.h"
+#include "prefs/prefsposition.h"
 #include "settings/catalogue.h"
-#include "startup/lifecycle.h"
+#include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/entry.h"
+#include "widget/cfmain.h"
 #include "widget/mainwindow.h"
 
 #include <QString>
@@ -31,6 +35,7 @@ void main_routine()
 {
     guarded({"main_routine", "Module modMain"}, [] {
         const std::string arguments = commandLineText();
+        setStartupSequence(&main_routine); // a reload runs it again
         initialiseGlobalVars();
         addImagesToImageList();
         GlobalState& g = globals();
@@ -38,11 +43,13 @@ void main_routine()
         readSettingsFile(g, g.settingsSection, g.settingsFile);
         createFormOnCurrentDisplay();
         makeVisibleFormElements();
+        loadMenuForm();
         determineScreenDimensions();
         adjustMainControls();
         mainScreen();
         handleUnhideMode(arguments);
-        if (g.firstTimeRun == "true") makeProgramPreferencesAvailable();
+        if (processEnding()) return;
+        if (isTrue(g.firstTimeRun)) makeProgramPreferencesAvailable();
         checkFirstTime();
         configureTimers();
         loadPlanetPrefsHidden();
@@ -70,7 +77,7 @@ void checkFirstTime()
 {
     guarded({"checkFirstTime", "Module modMain"}, [] {
         GlobalState& g = globals();
-        if (g.firstTimeRun != "true") return;
+        if (!isTrue(g.firstTimeRun)) return;
         g.firstTimeRun = "false";
         writeSetting("firstTimeRun", g.firstTimeRun);
     });
@@ -86,7 +93,7 @@ void handleUnhideMode(const std::string& arguments)
         writeSetting("unhide", g.unhide);
     });
     guarded(site, [] { Form_Unload(); });
-    endProcess(); // reached only when the shutdown could not end the process
+    endProcess(); // ends the process when the shutdown could not
 }
 
 } // namespace copperkin

@@ -2,6 +2,7 @@
 
 #include "core/vbconv.h"
 #include "core/vberror.h"
+#include "settings/flags.h"
 #include "state/globals.h"
 #include "widget/cwplanet.h"
 
@@ -33,7 +34,7 @@ void setMainTooltips()
     guarded({"setMainTooltips", "Module Module1"}, [] {
         cwPlanet* planet = globals().planetWidget.get();
         if (!planet || !planet->hasWidget()) throw VbError::objectNotSet();
-        planet->Widget().setToolTipText(globals().enableTooltips == "1"
+        planet->Widget().setToolTipText(isFlagSet(globals().enableTooltips)
                                             ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
                                             : QString());
     });

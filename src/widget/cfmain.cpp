@@ -3,9 +3,10 @@
 #include "about/cwabout.h"
 #include "core/vbconv.h"
 #include "core/vberror.h"
+#include "lifecycle/lifecycle.h"
 #include "platform/services.h"
 #include "prefs/planetprefs.h"
-#include "startup/lifecycle.h"
+#include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/entry.h"
@@ -54,6 +55,16 @@ cfMain& widgetHost()
     return host;
 }
 
+void createFormOnCurrentDisplay()
+{
+    guarded({"createFormOnCurrentDisplay", "Module modMain"}, [] {
+        const std::vector<QPoint> displays = New_c()->displays();
+        if (displays.empty()) throw VbError::subscriptOutOfRange();
+        widgetHost().InitAndShowAsFreeForm(displays.front().x(), displays.front().y(), 1000, 1000,
+                                           QStringLiteral("planet Widget"));
+    });
+}
+
 void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const QString& caption)
 {
     guarded({"InitAndShowAsFreeForm", kModule}, [&] {
@@ -89,7 +100,7 @@ void cfMain::planetForm_MouseMove(int button, int, double x, double y)
 {
     guarded({"planetForm_MouseMove", kModule}, [&] {
         const auto& planet = globals().planetWidget;
-        if ((planet && planet->Locked()) || globals().ignoreMouse == "1" || !planetForm_) return;
+        if ((planet && planet->Locked()) || isFlagSet(globals().ignoreMouse) || !planetForm_) return;
         if (button == 0) {
             lastMouseX_ = static_cast<float>(x);
             lastMouseY_ = static_cast<float>(y);
@@ -100,18 +111,23 @@ void cfMain::planetForm_MouseMove(int button, int, double x, double y)
     });
 }
 
-void cfMain::planetForm_MouseUp(int, int, double, double)
+void cfMain::savePosition(const char* procedure)
 {
+    const ErrorSite site{procedure, kModule};
     GlobalState& g = globals();
-    if (!planetForm_ || (g.planetWidget && g.planetWidget->Locked()) || planetPrefsIsVisible()) return;
-    guarded({"planetForm_MouseUp", kModule}, [&] {
+    guarded(site, [&] {
+        if (!planetForm_) throw VbError::objectNotSet();
         g.maximiseFormX = Str(static_cast<float>(planetForm_->left()));
         g.maximiseFormY = Str(static_cast<float>(planetForm_->top()));
     });
-    guarded({"planetForm_MouseUp", kModule}, [&] {
-        writeSetting("maximiseFormX", g.maximiseFormX);
-        writeSetting("maximiseFormY", g.maximiseFormY);
-    });
+    guarded(site, [&] { writeSettings({{"maximiseFormX", g.maximiseFormX}, {"maximiseFormY", g.maximiseFormY}}); });
+}
+
+void cfMain::planetForm_MouseUp(int, int, double, double)
+{
+    const GlobalState& g = globals();
+    if (!planetForm_ || (g.planetWidget && g.planetWidget->Locked()) || planetPrefsIsVisible()) return;
+    savePosition("planetForm_MouseUp");
 }
 
 void cfMain::planetForm_DblClick()

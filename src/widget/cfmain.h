@@ -17,6 +17,9 @@ public:
     toolkit::Form* aboutForm() const { return aboutForm_; }
     // Shutdown takes both forms down and forgets them.
     void unloadForms();
+    // Records the coin's position and writes X and Y in one write; errors are
+    // reported as the given procedure's.
+    void savePosition(const char* procedure);
 
     void DblClick() override { planetForm_DblClick(); }
     void MouseMove(int button, int shift, double x, double y) override { planetForm_MouseMove(button, shift, x, y); }
@@ -40,6 +43,9 @@ private:
 
 // The one host, made on first use.
 cfMain& widgetHost();
+
+// Builds the coin's form (and the About overlay's) at the first display's origin.
+void createFormOnCurrentDisplay();
 
 // The double-click command with %userprofile% and %systemroot% expanded.
 std::string expandCommandPlaceholders(const std::string& command);

@@ -3,6 +3,7 @@
 #include "core/vbconv.h"
 #include "core/vberror.h"
 #include "menu/menuform.h"
+#include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/drawingcontext.h"
@@ -67,7 +68,7 @@ void cwPlanet::Draw(toolkit::DrawingContext& CC, double mOpacity)
 void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, double, double)
 {
     guarded({"W_MouseWheel", kModule}, [&] {
-        if (globals().ignoreMouse == "1") return;
+        if (isFlagSet(globals().ignoreMouse)) return;
         if (mouseKeys != toolkit::MouseKeys::Control) return;
         const double step = lineOffset * kZoomPerLine;
         setZoom(zoomDirection_ == "up" ? zoom_ - step : zoom_ + step);

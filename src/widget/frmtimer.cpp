@@ -2,6 +2,7 @@
 
 #include "core/vberror.h"
 #include "placement/display.h"
+#include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/entry.h"
@@ -41,7 +42,7 @@ void settingsTimer_Timer()
     constexpr ErrorSite site{"settingsTimer_Timer", "Form frmTimer"};
     GlobalState& g = globals();
     guarded(site, [&] { g.unhide = readSetting("unhide"); });
-    if (g.unhide != "true") return;
+    if (!isTrue(g.unhide)) return;
     guarded(site, [&] {
         if (!g.planetWidget) throw VbError::objectNotSet();
         g.planetWidget->setHidden(false);

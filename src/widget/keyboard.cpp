@@ -1,7 +1,7 @@
 #include "widget/keyboard.h"
 
 #include "core/vberror.h"
-#include "startup/lifecycle.h"
+#include "lifecycle/lifecycle.h"
 #include "state/globals.h"
 
 namespace copperkin {

@@ -5,6 +5,7 @@
 #include "menu/menuform.h"
 #include "platform/services.h"
 #include "settings/catalogue.h"
+#include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "tooltips/maintooltips.h"
@@ -25,18 +26,18 @@ void adjustMainControls()
         if (!planet) throw VbError::objectNotSet();
 
         planet->setZoom(Val(g.gaugeSize) / 100);
-        planet->setZoomDirection(g.scrollWheelDirection == "0" ? "up" : "down");
+        planet->setZoomDirection(isNonZero(g.scrollWheelDirection) ? "down" : "up");
         if (!planet->Hidden()) {
             planet->setOpacity(Val(g.opacity) / 100);
             planet->refresh();
         }
 
         MenuForm& menu = menuForm();
-        const bool functionsOn = g.gaugeFunctions == "1";
+        const bool functionsOn = isFlagSet(g.gaugeFunctions);
         menu.mnuSwitchOff->setChecked(!functionsOn);
         menu.mnuTurnFunctionsOn->setChecked(functionsOn);
 
-        if (g.debug != "1" || g.defaultEditor.empty()) {
+        if (!isFlagSet(g.debug) || g.defaultEditor.empty()) {
             menu.mnuEditWidget->setVisible(false);
         } else {
             // An & in the path is shown as it is, not taken for an access key.
@@ -45,14 +46,14 @@ void adjustMainControls()
             menu.mnuEditWidget->setVisible(true);
         }
 
-        const bool locked = g.preventDragging != "0";
+        const bool locked = lockedWhenApplied(g.preventDragging);
         menu.mnuLockWidget->setChecked(locked);
         planet->setLocked(locked);
 
         toolkit::Form* form = widgetHost().planetForm();
         if (form) {
             if (auto& windows = platform::services().windowManager)
-                windows->setTaskbarButton(form->hWnd(), g.showTaskbar != "0");
+                windows->setTaskbarButton(form->hWnd(), isNonZero(g.showTaskbar));
         }
         setWindowZordering();
         setMainTooltips();
@@ -81,7 +82,7 @@ void setHidingTime()
     GlobalState& g = globals();
     for (std::size_t index = 0; index < kMinutes.size(); ++index)
         guarded({"setHidingTime", "Module modMain"}, [&] {
-            if (g.hidingTime == std::to_string(index)) g.minutesToHide = kMinutes[index];
+            if (isIndex(g.hidingTime, static_cast<int>(index))) g.minutesToHide = kMinutes[index];
         });
 }
 

@@ -4,9 +4,10 @@
 
 #include "about/cwabout.h"
 #include "about/helpform.h"
+#include "lifecycle/lifecycle.h"
 #include "menu/menuform.h"
 #include "prefs/planetprefs.h"
-#include "startup/lifecycle.h"
+#include "prefs/prefsposition.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/entry.h"

@@ -2,9 +2,10 @@
 // none, beside the coin when its saved left is 0; and it keeps its place when unloaded.
 #include "coin_fixture.h"
 
+#include "lifecycle/lifecycle.h"
 #include "menu/menuform.h"
 #include "prefs/planetprefs.h"
-#include "startup/lifecycle.h"
+#include "prefs/prefsposition.h"
 #include "widget/cfmain.h"
 
 using namespace copperkin;

@@ -1,6 +1,6 @@
 #include "program_fixture.h"
 
-#include "startup/lifecycle.h"
+#include "lifecycle/lifecycle.h"
 #include "startup/modmain.h"
 #include "state/globals.h"
 #include "toolkit/entry.h"
@@ -38,6 +38,7 @@ void ProgramFixture::givenSettings(const std::string& content) { TempHome::write
 
 void ProgramFixture::start(const std::string& arguments)
 {
+    setProcessEnder(&recordProcessEnd); // each start stands for a process of its own
     setCommandLineText(arguments);
     main_routine();
     settle();

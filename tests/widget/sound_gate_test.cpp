@@ -3,8 +3,8 @@
 #include "coin_fixture.h"
 
 #include "menu/menuform.h"
-#include "menu/shellactions.h"
 #include "platform/qt/qt_seams.h"
+#include "shell/sounds.h"
 #include "state/globals.h"
 #include "widget/cwplanet.h"
 

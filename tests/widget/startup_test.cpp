@@ -5,6 +5,7 @@
 #include "toolkit/entry.h"
 #include "widget/cfmain.h"
 #include "widget/cwplanet.h"
+#include "widget/frmtimer.h"
 
 #include <QApplication>
 
@@ -43,7 +44,8 @@ TEST_F(Startup, UnhideArgumentWritesTheRequestAndEnds)
 {
     givenSettings("[Software\\Copperkin]\r\nfirstTimeRun=false\r\n");
     start("unhide");
-    EXPECT_GE(processEnds, 1);
+    EXPECT_EQ(processEnds, 1);
+    EXPECT_FALSE(frmTimerLoaded()) << "the start-up sequence stops at the end";
     EXPECT_EQ(fGetINISetting("Software\\Copperkin", "unhide", home.settingsFile()), "true");
     // Shutdown saved this instance's position as well.
     EXPECT_EQ(fGetINISetting("Software\\Copperkin", "maximiseFormX", home.settingsFile()), "0");

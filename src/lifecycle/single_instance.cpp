@@ -1,4 +1,4 @@
-#include "startup/single_instance.h"
+#include "lifecycle/single_instance.h"
 
 #include "core/paths.h"
 #include "core/vberror.h"
@@ -25,7 +25,7 @@ std::unique_ptr<QLockFile>& heldLock()
 bool claimSingleInstance(const std::string& commandLine)
 {
     if (commandLine == "unhide") return true;
-    const std::string settingsDir = joinPath(fSpecialFolder(CSIDL_APPDATA), "\\Copperkin");
+    const std::string settingsDir = settingsFolder();
     std::error_code error;
     std::filesystem::create_directories(pathFromUtf8(settingsDir), error);
     if (error) return true; // the start-up sequence reports an unusable folder itself

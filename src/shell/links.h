@@ -1,6 +1,6 @@
 #pragma once
-// Every sound and every link of the program goes through here, and so does
-// opening the help file.
+// What the desktop opens for the program: its web addresses, asked about first,
+// and the help file.
 #include "platform/services.h"
 
 #include <string>
@@ -18,20 +18,14 @@ inline constexpr const char* kWidgetGallery = "https://copperkin.example.org/wid
 inline constexpr const char* kSourceRepository = "https://copperkin.example.org/source";
 } // namespace links
 
-// Plays a sound from the sounds folder when sounds are on and the file exists.
-void playWidgetSound(const std::string& fileName);
-
 // Asks the question and, on Yes, opens the address in the default browser.
 void confirmAndOpenLink(const std::string& question, const std::string& address, platform::WindowHandle owner);
 
-// The two link commands several windows share.
-void mnuCoffee_ClickEvent();
-void mnuSupport_ClickEvent();
+// The two link commands several windows share; owner is the window asking.
+void mnuCoffee_ClickEvent(platform::WindowHandle owner);
+void mnuSupport_ClickEvent(platform::WindowHandle owner);
 
 // Opens help\Help.chm, or shows missingMessage when it is not there.
 void openHelpFile(platform::WindowHandle owner, const std::string& missingMessage);
-
-// The sounds folder, ending with a separator.
-std::string soundsFolder();
 
 } // namespace copperkin

@@ -1,22 +1,11 @@
-#include "menu/shellactions.h"
+#include "shell/links.h"
 
 #include "core/paths.h"
 #include "core/vberror.h"
-#include "menu/menuform.h"
 #include "settings/storage.h"
 #include "state/globals.h"
 
 namespace copperkin {
-
-std::string soundsFolder() { return resolvePath(programFolder(), "\\resources\\sounds\\"); }
-
-void playWidgetSound(const std::string& fileName)
-{
-    const std::string path = soundsFolder() + fileName;
-    const bool exists = fFExists(path);
-    if (!exists || globals().enableSounds != "1") return;
-    platform::playSound(path);
-}
 
 void confirmAndOpenLink(const std::string& question, const std::string& address, platform::WindowHandle owner)
 {
@@ -25,22 +14,22 @@ void confirmAndOpenLink(const std::string& question, const std::string& address,
     platform::shellExecute({owner, "Open", address, "", programFolder(), 1});
 }
 
-void mnuCoffee_ClickEvent()
+void mnuCoffee_ClickEvent(platform::WindowHandle owner)
 {
-    guarded({"mnuCoffee_ClickEvent", "Module Module1"}, [] {
+    guarded({"mnuCoffee_ClickEvent", "Module Module1"}, [owner] {
         confirmAndOpenLink(" Help support the creation of more widgets like this, DO send us a coffee! This button "
                            "opens a browser window and connects to the Kofi donate page for this widget). Will you be "
                            "kind and proceed?",
-                           links::kDonate, menuForm().hWnd());
+                           links::kDonate, owner);
     });
 }
 
-void mnuSupport_ClickEvent()
+void mnuSupport_ClickEvent(platform::WindowHandle owner)
 {
-    guarded({"mnuSupport_ClickEvent", "Module Module1"}, [] {
+    guarded({"mnuSupport_ClickEvent", "Module Module1"}, [owner] {
         confirmAndOpenLink("Visiting the support page - this button opens a browser window and connects to our Github "
                            "issues page where you can send us a support query. Proceed?",
-                           links::kSupport, menuForm().hWnd());
+                           links::kSupport, owner);
     });
 }
 

@@ -1,0 +1,96 @@
+#include "lifecycle/lifecycle.h"
+
+#include "about/cwabout.h"
+#include "about/helpform.h"
+#include "core/vberror.h"
+#include "lifecycle/single_instance.h"
+#include "menu/menuform.h"
+#include "prefs/planetprefs.h"
+#include "state/globals.h"
+#include "widget/cfmain.h"
+#include "widget/cwplanet.h"
+#include "widget/frmtimer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace copperkin {
+namespace {
+
+// Every write went through a file replaced and flushed at once, so all that is
+// left is to leave without running another handler.
+[[noreturn]] void endProcessNow(int exitCode)
+{
+    releaseSingleInstance();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+struct ProcessEnd {
+    ProcessEnder ender = nullptr;
+    bool begun = false;
+};
+
+ProcessEnd& processEnd()
+{
+    static ProcessEnd end;
+    return end;
+}
+
+StartupSequence& startupSequence()
+{
+    static StartupSequence sequence = nullptr;
+    return sequence;
+}
+
+} // namespace
+
+void endProcess()
+{
+    ProcessEnd& end = processEnd();
+    if (end.begun) return;
+    end.begun = true;
+    if (end.ender) return end.ender(0);
+    endProcessNow(0);
+}
+
+bool processEnding() { return processEnd().begun; }
+
+void setProcessEnder(ProcessEnder ender) { processEnd() = {ender, false}; }
+
+void setStartupSequence(StartupSequence sequence) { startupSequence() = sequence; }
+
+void Form_Unload()
+{
+    widgetHost().savePosition("Form_Unload");
+    unloadAllForms(true);
+}
+
+void unloadAllForms(bool endProcessAfter)
+{
+    const bool done = guarded({"unloadAllForms", "Module Module1"}, [] {
+        GlobalState& g = globals();
+        if (g.aboutWidget && g.aboutWidget->hasWidget()) g.aboutWidget->Widgets().clear();
+        if (g.planetWidget && g.planetWidget->hasWidget()) g.planetWidget->Widgets().clear();
+        unloadPlanetPrefs();
+        unloadHelpForm();
+        unloadFrmTimer();
+        unloadMenuForm();
+        widgetHost().unloadForms();
+        // The widgets go with their forms; the old objects must not outlive them.
+        g.aboutWidget.reset();
+        g.planetWidget.reset();
+    });
+    if (done && endProcessAfter) endProcess();
+}
+
+void reloadWidget()
+{
+    constexpr ErrorSite site{"reloadWidget", "Module Module1"};
+    guarded(site, [] { unloadAllForms(false); });
+    guarded(site, [] {
+        if (StartupSequence sequence = startupSequence()) sequence();
+    });
+}
+
+} // namespace copperkin

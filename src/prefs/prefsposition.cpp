@@ -1,0 +1,71 @@
+#include "prefs/prefsposition.h"
+
+#include "core/vbconv.h"
+#include "core/vberror.h"
+#include "placement/twips.h"
+#include "platform/services.h"
+#include "prefs/planetprefs.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
+#include "widget/cfmain.h"
+
+namespace copperkin {
+
+void makeProgramPreferencesAvailable()
+{
+    constexpr int kGapTwips = 200; // between the coin and the window
+    guarded({"makeProgramPreferencesAvailable", "Form menuForm"}, [] {
+        if (planetPrefsIsVisible()) return;
+        PlanetPrefs& prefs = planetPrefs();
+        if (prefs.windowState() & Qt::WindowMinimized) prefs.setWindowState(Qt::WindowNoState);
+        if (prefs.windowState() & Qt::WindowMaximized) return;
+        readPrefsPosition();
+
+        const GlobalState& g = globals();
+        int left = leftTwips(prefs);
+        int top = topTwips(prefs);
+        if (left == 0) {
+            // Beside the coin, on its left when the right side has no room.
+            if (const toolkit::Form* form = widgetHost().planetForm()) {
+                const int width = widthTwips(prefs);
+                if ((form->left() + form->width()) * twipsPerPixelX() + kGapTwips + width > g.screenWidthTwips)
+                    left = form->left() * twipsPerPixelX() - (width + kGapTwips);
+            }
+        }
+        if (left < 0) left = 0;
+        if (top < 0) top = 0;
+        moveTwips(prefs, left, top);
+        prefs.show();
+        prefs.raise();
+        prefs.activateWindow();
+    });
+}
+
+void readPrefsPosition()
+{
+    guarded({"readPrefsPosition", "Module Module1"}, [] {
+        GlobalState& g = globals();
+        PlanetPrefs& prefs = planetPrefs();
+        g.formXPos = readSetting("formXPos");
+        g.formYPos = readSetting("formYPos");
+        const auto& screens = platform::services().screens;
+        const int screenHeightTwips = screens ? screens->primary().heightPixels * twipsPerPixelY() : 0;
+        const int left = g.formXPos.empty() ? g.screenWidthTwips / 2 - widthTwips(prefs) / 2 : CLng(Val(g.formXPos));
+        const int top = g.formYPos.empty() ? screenHeightTwips / 2 - heightTwips(prefs) / 2 : CLng(Val(g.formYPos));
+        moveTwips(prefs, left, top);
+    });
+}
+
+void writePrefsPosition()
+{
+    guarded({"writePrefsPosition", "Form planetPrefs"}, [] {
+        const PlanetPrefs* prefs = toolkit::formInstance<PlanetPrefs>().ifLoaded();
+        if (!prefs || prefs->windowState() != Qt::WindowNoState) return;
+        GlobalState& g = globals();
+        g.formXPos = CStr(std::int64_t{leftTwips(*prefs)});
+        g.formYPos = CStr(std::int64_t{topTwips(*prefs)});
+        writeSettings({{"formXPos", g.formXPos}, {"formYPos", g.formYPos}});
+    });
+}
+
+} // namespace copperkin

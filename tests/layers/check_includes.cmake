@@ -1,0 +1,71 @@
+# The include arrows of src/, checked: every `#include "folder/file.h"` must point
+# from a folder to one it may use. The table below is the layering of
+# docs/design.md; a new folder must be added to it before it may be included.
+#
+#   cmake -DSOURCE_DIR=<repository> -P check_includes.cmake
+#
+# main (src/*.cpp) and startup/ may use everything.
+# The feature folders may use each other, through their headers, and the layers below.
+cmake_minimum_required(VERSION 3.22)
+
+set(features widget placement menu prefs tooltips about shell lifecycle util)
+set(below state settings toolkit platform core)
+
+set(allowed_main main startup ${features} ${below} platform/qt platform/linux platform/win32)
+set(allowed_startup startup ${features} ${below} platform/qt)
+foreach(feature IN LISTS features)
+    set(allowed_${feature} ${features} ${below})
+endforeach()
+set(allowed_state state settings platform core)
+set(allowed_settings settings platform core)
+set(allowed_toolkit toolkit core)
+# The OS services: platform/ itself holds only the seams (services.h, native.h).
+set(allowed_platform/qt platform/qt platform core)
+set(allowed_platform/linux platform/linux platform core)
+set(allowed_platform/win32 platform/win32 platform core)
+set(allowed_platform platform)
+# The error convention shows its message through the message-box seam.
+set(allowed_core core platform)
+
+if(NOT SOURCE_DIR)
+    message(FATAL_ERROR "SOURCE_DIR must name the repository")
+endif()
+
+# The folder a path under src/ belongs to: its first part, two parts under platform/.
+function(folder_of path out)
+    if(NOT path MATCHES "/")
+        set(${out} main PARENT_SCOPE)
+    elseif(path MATCHES "^(platform/[^/]+)/")
+        set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    else()
+        string(REGEX MATCH "^[^/]+" first "${path}")
+        set(${out} ${first} PARENT_SCOPE)
+    endif()
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+set(failures "")
+foreach(source IN LISTS sources)
+    folder_of("${source}" from)
+    if(NOT DEFINED allowed_${from})
+        string(APPEND failures "\n  src/${source}: folder ${from} has no row in the layer table")
+        continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/src/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+        if(NOT included MATCHES "/")
+            continue() # beside the including file
+        endif()
+        folder_of("${included}" to)
+        if(NOT to IN_LIST allowed_${from})
+            string(APPEND failures "\n  src/${source}: ${from} may not include ${included}")
+        endif()
+    endforeach()
+endforeach()
+
+if(failures)
+    message(FATAL_ERROR "Include arrows against the layering of docs/design.md:${failures}")
+endif()
+list(LENGTH sources count)
+message(STATUS "include arrows: ${count} files checked")
