@@ -91,7 +91,7 @@ void aboutClickEvent()
 {
     guarded({"aboutClickEvent", "Module Module1"}, [] {
         toolkit::Form* form = aboutForm();
-        cwAbout* about = globals().aboutWidget.get();
+        cwAbout* about = globals().aboutWidget;
         if (!form || !about) throw VbError::objectNotSet();
         const GlobalState& g = globals();
         form->setTop(static_cast<int>(static_cast<float>(g.screenHeightPixels) / 2 - form->height() / 2.0f));

@@ -77,9 +77,9 @@ void unloadAllForms(bool endProcessAfter)
         unloadFrmTimer();
         unloadMenuForm();
         widgetHost().unloadForms();
-        // The widgets go with their forms; the old objects must not outlive them.
-        g.aboutWidget.reset();
-        g.planetWidget.reset();
+        // The widgets went with their forms' collections.
+        g.aboutWidget = nullptr;
+        g.planetWidget = nullptr;
     });
     if (done && endProcessAfter) endProcess();
 }

@@ -26,7 +26,7 @@ constexpr const char* kNoWorkingFolder = " It doesn't seem to have a valid worki
 
 cwPlanet& planet()
 {
-    cwPlanet* widget = globals().planetWidget.get();
+    cwPlanet* widget = globals().planetWidget;
     if (!widget) throw VbError::objectNotSet();
     return *widget;
 }

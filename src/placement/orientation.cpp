@@ -40,7 +40,7 @@ void mainScreen()
         GlobalState& g = globals();
         toolkit::Form* form = widgetHost().planetForm();
         if (!form) throw VbError::objectNotSet();
-        cwPlanet* planet = g.planetWidget.get();
+        cwPlanet* planet = g.planetWidget;
 
         g.screenOrientation = g.screenWidthPixels > g.screenHeightPixels ? "landscape" : "portrait";
         if (g.screenOrientation == "landscape") {

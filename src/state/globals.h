@@ -6,7 +6,6 @@
 #include "settings/storage.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace copperkin {
@@ -32,9 +31,10 @@ struct GlobalState : Settings, SettingsLocation, ScreenMeasurements {
     bool shiftKeyHeld = false;
     std::string screenOrientation;
 
-    // Kept across resets: the host is made once, the widgets by each start.
-    std::shared_ptr<cwPlanet> planetWidget;
-    std::shared_ptr<cwAbout> aboutWidget;
+    // The two widgets, owned by their forms' widget collections: set when the forms
+    // are made, cleared when they are unloaded. Kept across the other resets.
+    cwPlanet* planetWidget = nullptr;
+    cwAbout* aboutWidget = nullptr;
 };
 
 GlobalState& globals();

@@ -4,6 +4,8 @@
 #include "toolkit/imagelist.h"
 #include "toolkit/widgetbase.h"
 
+#include <memory>
+
 namespace copperkin::toolkit {
 
 class Root {
@@ -12,7 +14,7 @@ public:
 
     ImageList& imageList() { return images_; }
     FormFactory& widgetForms() { return forms_; }
-    WidgetBase* newWidgetBase() { return new WidgetBase(images_); }
+    std::unique_ptr<WidgetBase> newWidgetBase() { return std::make_unique<WidgetBase>(images_); }
 
 private:
     ImageList images_;

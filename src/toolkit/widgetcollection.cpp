@@ -4,7 +4,7 @@
 
 namespace copperkin::toolkit {
 
-void WidgetCollection::place(std::shared_ptr<ToolkitWidget> widget, const QString& key, int left, int top, int width,
+void WidgetCollection::place(std::unique_ptr<ToolkitWidget> widget, const QString& key, int left, int top, int width,
                              int height)
 {
     WidgetBase& base = widget->Widget();
@@ -14,18 +14,12 @@ void WidgetCollection::place(std::shared_ptr<ToolkitWidget> widget, const QStrin
     entries_.push_back({key, std::move(widget)});
 }
 
-void WidgetCollection::clear()
-{
-    // Widget objects outlive this call where someone else still holds them; their
-    // bases go now, so nothing paints or raises events any more.
-    for (Entry& entry : entries_) entry.widget->Widget().deleteLater();
-    entries_.clear();
-}
+void WidgetCollection::clear() { entries_.clear(); }
 
-std::shared_ptr<ToolkitWidget> WidgetCollection::item(const QString& key) const
+ToolkitWidget* WidgetCollection::item(const QString& key) const
 {
     for (const Entry& entry : entries_)
-        if (entry.key == key) return entry.widget;
+        if (entry.key == key) return entry.widget.get();
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The widgets placed on a form or inside another widget. The collection owns the
-// widget objects; each one's base becomes a child of the collection's owner.
+// The widgets placed on a form or inside another widget. The collection is the one
+// owner of the widget objects; each one's base becomes a child of the collection's owner.
 #include <QString>
 #include <QWidget>
 
@@ -22,24 +22,27 @@ class WidgetCollection {
 public:
     explicit WidgetCollection(QWidget* owner) : owner_(owner) {}
 
-    // Places the widget at the box and makes it receive its base's events.
+    // Takes the widget, places it at the box and returns it, to be used while the
+    // collection holds it.
     template <typename W>
-    std::shared_ptr<W> add(std::shared_ptr<W> widget, const QString& key, int left, int top, int width, int height)
+    W* add(std::unique_ptr<W> widget, const QString& key, int left, int top, int width, int height)
     {
-        place(widget, key, left, top, width, height);
-        return widget;
+        W* placed = widget.get();
+        place(std::move(widget), key, left, top, width, height);
+        return placed;
     }
 
+    // Destroys every widget object; their bases go once the current event is over.
     void clear();
     std::size_t count() const { return entries_.size(); }
-    std::shared_ptr<ToolkitWidget> item(const QString& key) const;
+    ToolkitWidget* item(const QString& key) const;
 
 private:
-    void place(std::shared_ptr<ToolkitWidget> widget, const QString& key, int left, int top, int width, int height);
+    void place(std::unique_ptr<ToolkitWidget> widget, const QString& key, int left, int top, int width, int height);
 
     struct Entry {
         QString key;
-        std::shared_ptr<ToolkitWidget> widget;
+        std::unique_ptr<ToolkitWidget> widget;
     };
     QWidget* owner_;
     std::vector<Entry> entries_;

@@ -32,7 +32,7 @@ void ChangeToolTipWidgetDefaultSettings()
 void setMainTooltips()
 {
     guarded({"setMainTooltips", "Module Module1"}, [] {
-        cwPlanet* planet = globals().planetWidget.get();
+        cwPlanet* planet = globals().planetWidget;
         if (!planet || !planet->hasWidget()) throw VbError::objectNotSet();
         planet->Widget().setToolTipText(isFlagSet(globals().enableTooltips)
                                             ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")

@@ -73,7 +73,7 @@ void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const QString& captio
         planetForm_->setEvents(this);
         planetForm_->rootWidget().setColour(-1);
         globals().planetWidget =
-            planetForm_->widgets().add(std::make_shared<cwPlanet>(), QStringLiteral("planet widget"), 0, 0, 1000, 1000);
+            planetForm_->widgets().add(std::make_unique<cwPlanet>(), QStringLiteral("planet widget"), 0, 0, 1000, 1000);
         planetForm_->moveTo(x, y);
         planetForm_->prepare();
         setWindowZordering();
@@ -84,7 +84,7 @@ void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const QString& captio
         aboutForm_->prepare();
         if (auto& windows = platform::services().windowManager) windows->setTaskbarButton(aboutForm_->hWnd(), false);
         globals().aboutWidget =
-            aboutForm_->widgets().add(std::make_shared<cwAbout>(), QStringLiteral("about"), 0, 0, 470, 670);
+            aboutForm_->widgets().add(std::make_unique<cwAbout>(), QStringLiteral("about"), 0, 0, 470, 670);
     });
 }
 

@@ -22,7 +22,7 @@ void adjustMainControls()
     guarded({"adjustMainControls", "Module modMain"}, [] {
         GlobalState& g = globals();
         validateInputs(g);
-        cwPlanet* planet = g.planetWidget.get();
+        cwPlanet* planet = g.planetWidget;
         if (!planet) throw VbError::objectNotSet();
 
         planet->setZoom(Val(g.gaugeSize) / 100);

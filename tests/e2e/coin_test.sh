@@ -21,6 +21,7 @@ test_drag_stores_position() {
     e2e_start_program
     e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "100 100" "start position"
     e2e_drag $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)) 200 100
+    e2e_wait_until setting_is maximiseFormY " 200" || e2e_fail "no position saved after the drag"
     e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "300 200" "position after the drag"
     e2e_expect_eq "$(e2e_setting maximiseFormX)" " 300" "saved left"
     e2e_expect_eq "$(e2e_setting maximiseFormY)" " 200" "saved top"
@@ -30,6 +31,10 @@ test_locked_coin_stays() {
     coin_at 100 100 preventDragging=1
     e2e_start_program
     e2e_drag $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)) 200 100
+    # A Ctrl+wheel notch after the drag: once its size is saved, the drag was handled too.
+    xdotool mousemove --sync $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y))
+    xdotool keydown ctrl click 4 keyup ctrl
+    e2e_wait_until setting_is gaugeSize 48 || e2e_fail "the wheel notch after the drag was not handled"
     e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "100 100" "position of a locked coin"
     e2e_expect_eq "$(e2e_setting maximiseFormX)" " 100" "saved left of a locked coin"
 }
@@ -37,8 +42,7 @@ test_locked_coin_stays() {
 test_ctrl_wheel_resizes() {
     coin_at 100 100 scrollWheelDirection=0
     e2e_start_program
-    xdotool mousemove $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y))
-    sleep 0.1
+    xdotool mousemove --sync $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y))
     xdotool keydown ctrl click 4 click 4 click 4 keyup ctrl
     e2e_wait_until setting_is gaugeSize 56 || true
     e2e_expect_eq "$(e2e_setting gaugeSize)" 56 "gaugeSize after three notches up"

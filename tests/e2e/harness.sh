@@ -20,7 +20,8 @@
 #   e2e_spawn command ...        starts another program, stopped with the rest
 #   e2e_setting key              prints a value from settings.ini ("" when absent)
 #   e2e_window_geometry [win]    prints "x y width height" of a window (the coin's by default)
-#   e2e_drag x y dx dy           drags with the left button from screen point (x, y)
+#   e2e_drag x y dx dy           drags with the left button from screen point (x, y); returns
+#                                once the input is sent: wait for its effect, not a while
 #   e2e_toplevel_at x y          prints the top-level window (a window manager frame) under a screen point
 #   e2e_toplevel_of window       prints the top-level window that holds a window
 #   e2e_wait_until command ...   retries a command for up to E2E_WAIT seconds
@@ -128,9 +129,11 @@ e2e_start_program() {
     COIN_PID=$!
     E2E_PIDS+=("$COIN_PID")
     e2e_wait_until e2e_find_coin_window || e2e_fail "the coin's window did not appear: $(cat "$E2E_TMP/program.log")"
-    # Mapped is not yet painted: wait until the window manager has placed it.
+    # Mapped is not yet placed.
     e2e_wait_until bash -c "xwininfo -id $COIN_WINDOW | grep -q 'IsViewable'"
-    sleep 0.3
+    # Placed is when the window manager has taken it on and put its frame around it.
+    e2e_wait_until bash -c "xprop -id $COIN_WINDOW _NET_FRAME_EXTENTS | grep -q ' = '" \
+        || e2e_fail "the window manager did not take the coin's window on"
 }
 
 e2e_setting() {
@@ -155,24 +158,23 @@ e2e_toplevel_of() {
 }
 
 e2e_toplevel_at() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
+    xdotool mousemove --sync "$1" "$2"
     eval "$(xdotool getmouselocation --shell)"
     echo "$WINDOW"
 }
 
 e2e_drag() {
     local x="$1" y="$2" dx="$3" dy="$4" step
-    # A move without a button first: the program takes its drag anchor from it.
-    xdotool mousemove "$x" "$y"
+    # A move without a button first: the program takes its drag anchor from it. The
+    # pauses pace the input as a hand would; they are no wait for an effect.
+    xdotool mousemove --sync "$x" "$y"
     sleep 0.1
     xdotool mousedown 1
     for step in 1 2 3 4; do
-        xdotool mousemove "$((x + dx * step / 4))" "$((y + dy * step / 4))"
+        xdotool mousemove --sync "$((x + dx * step / 4))" "$((y + dy * step / 4))"
         sleep 0.05
     done
     xdotool mouseup 1
-    sleep 0.2
 }
 
 e2e_main() {

@@ -19,13 +19,11 @@ menu_is_open() {
 choose_from_bottom() {
     local rows="$1" left top
     read -r left top _ <<<"$(e2e_window_geometry)"
-    xdotool mousemove $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
-    sleep 0.1
+    xdotool mousemove --sync $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
     xdotool click 3
     e2e_wait_until menu_is_open || e2e_fail "no menu after the right-click"
     for ((i = 0; i < rows; i++)); do xdotool key Up; done
     xdotool key Return
-    sleep 0.2
 }
 
 # The colour of one screen pixel.
@@ -42,8 +40,11 @@ no_unhide_line() { ! grep -q '^unhide=' "$SETTINGS_FILE"; }
 test_hide_then_unhide_from_a_second_copy() {
     # Sixty minutes of hiding: only the second copy's request can bring it back.
     e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" hidingTime=5 enableSounds=0
+    e2e_start_display
+    local desktop shown
+    desktop="$(pixel_at $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)))"
     e2e_start_program
-    local shown
+    e2e_wait_until coin_pixel_is_not "$desktop" || e2e_fail "the coin was never drawn"
     shown="$(coin_pixel)"
 
     choose_from_bottom 2 # Hide Widget for 60 min., just above Close Widget

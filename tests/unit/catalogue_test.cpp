@@ -106,10 +106,63 @@ TEST(Catalogue, MissingFileLeavesEverythingEmpty)
     EXPECT_EQ(settings.widgetHidden, "");
 }
 
-TEST(Catalogue, ReadsKeysInTableOrder)
+// Every key written with a value of its own lands in the member of its own name.
+TEST(Catalogue, EveryKeyIsReadIntoItsOwnMember)
 {
-    const auto keys = settingsCatalogue();
-    ASSERT_EQ(keys.size(), 38u);
-    EXPECT_STREQ(keys.front().key, "startup");
-    EXPECT_STREQ(keys.back().key, "firstTimeRun");
+    FakePlatform platform;
+    TempHome home;
+    Settings s;
+    const struct {
+        const std::string& member;
+        const char* key;
+    } keys[] = {
+        {s.startup, "startup"},
+        {s.gaugeFunctions, "gaugeFunctions"},
+        {s.planetSelection, "planetSelection"},
+        {s.enableTooltips, "enableTooltips"},
+        {s.enableBalloonTooltips, "enableBalloonTooltips"},
+        {s.showTaskbar, "showTaskbar"},
+        {s.gaugeSize, "gaugeSize"},
+        {s.scrollWheelDirection, "scrollWheelDirection"},
+        {s.aspectHidden, "aspectHidden"},
+        {s.widgetPosition, "widgetPosition"},
+        {s.widgetLandscape, "widgetLandscape"},
+        {s.widgetPortrait, "widgetPortrait"},
+        {s.landscapeHoffset, "landscapeHoffset"},
+        {s.landscapeYoffset, "landscapeYoffset"},
+        {s.portraitHoffset, "portraitHoffset"},
+        {s.portraitYoffset, "portraitYoffset"},
+        {s.vLocationPercPrefValue, "vLocationPercPrefValue"},
+        {s.hLocationPercPrefValue, "hLocationPercPrefValue"},
+        {s.prefsFont, "prefsFont"},
+        {s.prefsFontSize, "prefsFontSize"},
+        {s.prefsFontItalics, "prefsFontItalics"},
+        {s.prefsFontColour, "prefsFontColour"},
+        {s.enableSounds, "enableSounds"},
+        {s.debug, "debug"},
+        {s.dblClickCommand, "dblClickCommand"},
+        {s.openFile, "openFile"},
+        {s.defaultEditor, "defaultEditor"},
+        {s.maximiseFormX, "maximiseFormX"},
+        {s.maximiseFormY, "maximiseFormY"},
+        {s.lastSelectedTab, "lastSelectedTab"},
+        {s.skinTheme, "skinTheme"},
+        {s.windowLevel, "windowLevel"},
+        {s.preventDragging, "preventDragging"},
+        {s.opacity, "opacity"},
+        {s.hidingTime, "hidingTime"},
+        {s.ignoreMouse, "ignoreMouse"},
+        {s.firstTimeRun, "firstTimeRun"},
+    };
+    std::string file = "[Software\\Copperkin]\r\n";
+    for (const auto& k : keys) file += std::string(k.key) + "=value of " + k.key + "\r\n";
+    file += "widgetHidden=1\r\n";
+    TempHome::write(home.settingsFile(), file);
+
+    readSettingsFile(s, "Software\\Copperkin", home.settingsFile());
+    for (const auto& k : keys) EXPECT_EQ(k.member, std::string("value of ") + k.key);
+    EXPECT_EQ(s.widgetHidden, "0"); // read, but never kept across a start
+    // The catalogue holds these keys and widgetHidden, and no others.
+    EXPECT_EQ(settingsCatalogue().size(), std::size(keys) + 1);
+    EXPECT_TRUE(platform.messageBoxes->shown.empty());
 }

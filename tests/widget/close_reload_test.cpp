@@ -69,8 +69,8 @@ struct RunObjects {
     QPointer<toolkit::Form> planetForm, aboutForm;
     QPointer<QWidget> menu, timers, help;
     QPointer<toolkit::Timer> rotation, settings, reveal, fadeIn, fadeOut;
-    std::weak_ptr<cwPlanet> planet;
-    std::weak_ptr<cwAbout> about;
+    // The widget objects go with their collections; their bases show that they went.
+    QPointer<toolkit::WidgetBase> planet, about;
 
     static RunObjects current()
     {
@@ -86,13 +86,13 @@ struct RunObjects {
                 timerForm.revealWidgetTimer.get(),
                 &aboutWidget.fadeIn(),
                 &aboutWidget.fadeOut(),
-                globals().planetWidget,
-                globals().aboutWidget};
+                &globals().planetWidget->Widget(),
+                &aboutWidget.Widget()};
     }
     bool allGone() const
     {
         return !planetForm && !aboutForm && !menu && !timers && !help && !rotation && !settings && !reveal && !fadeIn &&
-               !fadeOut && planet.expired() && about.expired();
+               !fadeOut && !planet && !about;
     }
 };
 

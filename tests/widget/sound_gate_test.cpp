@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 
 #include <filesystem>
+#include <memory>
 
 using namespace copperkin;
 using copperkin::testing::CoinFixture;
@@ -67,24 +68,29 @@ void letTheLoaderWork()
 // With no audio device a started sound reports itself playing for ever, and a file
 // that is not a complete WAV never finishes loading. Neither may hold anything up:
 // not the next sound, not a sound cutting another off, not the player going away.
+// A held-up call waits for ever or for seconds; a free one takes milliseconds.
 TEST(QtSounds, NeitherAStuckFileNorAMissingDeviceHoldsAnythingUp)
 {
+    constexpr qint64 kLongMs = 500;
     const std::string sounds = std::string(COPPERKIN_PROGRAM_DIR) + "/resources/sounds/";
     const TempHome home;
     const std::string text = home.path() + "/text.wav", truncated = home.path() + "/truncated.wav";
     TempHome::write(text, "plain text, not a RIFF file");
     TempHome::write(truncated, TempHome::read(sounds + "ting.wav").substr(0, 200));
 
-    {
-        platform::QtSounds player;
-        for (const std::string& path : std::vector<std::string>{
-                 sounds + "till.wav", text, truncated, home.path() + "/missing.wav", sounds + "ting.wav",
-                 sounds + "lock.wav", sounds + "lock.wav", sounds + "till.wav"}) {
-            player.play(path);
-            letTheLoaderWork();
-        }
+    auto player = std::make_unique<platform::QtSounds>();
+    QElapsedTimer took;
+    for (const std::string& path :
+         std::vector<std::string>{sounds + "till.wav", text, truncated, home.path() + "/missing.wav",
+                                  sounds + "ting.wav", sounds + "lock.wav", sounds + "lock.wav", sounds + "till.wav"}) {
+        took.start();
+        player->play(path); // cuts the sound before off
+        EXPECT_LT(took.elapsed(), kLongMs) << "playing " << path;
+        letTheLoaderWork();
     }
-    SUCCEED() << "every sound started and the player went away";
+    took.start();
+    player.reset(); // lets go of every sound
+    EXPECT_LT(took.elapsed(), kLongMs) << "the player going away";
 }
 
 } // namespace

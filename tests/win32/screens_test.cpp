@@ -76,14 +76,8 @@ TEST(Screens, PrimaryScreenHasASizeAndADpi)
 TEST(Screens, DpiFollowsTheDisplaySetting)
 {
     KeepLogPixels keep;
-    const struct {
-        DWORD dpi;
-        double twipsPerPixel;
-    } cases[] = {{96, 15}, {144, 10}, {120, 12}};
-    for (const auto& c : cases) {
-        KeepLogPixels::set(c.dpi);
-        const int dpi = runProbe();
-        ASSERT_EQ(dpi, static_cast<int>(c.dpi));
-        EXPECT_DOUBLE_EQ(72.0 / dpi * 20, c.twipsPerPixel);
+    for (const DWORD dpi : {96, 144, 120}) {
+        KeepLogPixels::set(dpi);
+        EXPECT_EQ(runProbe(), static_cast<int>(dpi));
     }
 }
