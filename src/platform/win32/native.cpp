@@ -11,7 +11,6 @@ void installNativeServices(Services& services)
     services.sounds = win32::makeSounds();
     services.registry = win32::makeRegistry();
     services.folders = win32::makeFolders();
-    services.screens = win32::makeScreens();
     services.windowManager = win32::makeWindowManager();
     services.systemColours = win32::makeSystemColours();
 }

@@ -12,7 +12,6 @@ std::shared_ptr<Shell> makeShell();
 std::shared_ptr<Sounds> makeSounds();
 std::shared_ptr<Registry> makeRegistry();
 std::shared_ptr<Folders> makeFolders();
-std::shared_ptr<Screens> makeScreens();
 std::shared_ptr<WindowManager> makeWindowManager();
 std::shared_ptr<SystemColours> makeSystemColours();
 
