@@ -94,8 +94,11 @@ void aboutClickEvent()
         cwAbout* about = globals().aboutWidget;
         if (!form || !about) throw VbError::objectNotSet();
         const GlobalState& g = globals();
-        form->setTop(static_cast<int>(static_cast<float>(g.screenHeightPixels) / 2 - form->height() / 2.0f));
-        form->setLeft(static_cast<int>(static_cast<float>(g.screenWidthPixels) / 2 - form->width() / 2.0f));
+        // Centred on the primary monitor, wherever it lies on the desktop.
+        form->setTop(g.screenTopPixels +
+                     static_cast<int>(static_cast<float>(g.screenHeightPixels) / 2 - form->height() / 2.0f));
+        form->setLeft(g.screenLeftPixels +
+                      static_cast<int>(static_cast<float>(g.screenWidthPixels) / 2 - form->width() / 2.0f));
         form->prepare();
         form->showForm();
         about->setShow(true);

@@ -57,7 +57,9 @@ void showHelpFormCentred()
 {
     HelpForm& form = helpForm();
     const GlobalState& g = globals();
-    moveTwips(form, g.screenWidthTwips / 2 - widthTwips(form) / 2, g.screenHeightTwips / 2 - heightTwips(form) / 2);
+    // Centred on the primary monitor, wherever it lies on the desktop.
+    moveTwips(form, g.screenLeftPixels * twipsPerPixelX() + g.screenWidthTwips / 2 - widthTwips(form) / 2,
+              g.screenTopPixels * twipsPerPixelY() + g.screenHeightTwips / 2 - heightTwips(form) / 2);
     form.show();
     if (form.windowState() & Qt::WindowMinimized) form.setWindowState(Qt::WindowNoState);
 }

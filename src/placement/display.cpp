@@ -23,6 +23,8 @@ void measurePixels(GlobalState& g)
     const platform::ScreenInfo screen = primaryScreen();
     g.screenHeightPixels = screen.heightPixels;
     g.screenWidthPixels = screen.widthPixels;
+    g.screenLeftPixels = screen.left;
+    g.screenTopPixels = screen.top;
 }
 
 double twipsPerPixel(const char* procedure, int platform::ScreenInfo::*dpi)

@@ -2,19 +2,55 @@
 
 #include "core/vbconv.h"
 #include "core/vberror.h"
+#include "platform/services.h"
 #include "settings/flags.h"
 #include "state/globals.h"
 #include "widget/cfmain.h"
 #include "widget/cwplanet.h"
 
+#include <vector>
+
 namespace copperkin {
 namespace {
 
-std::int32_t checkedDifference(std::int32_t a, std::int32_t b)
+// A corner is kept this far inside a monitor's right and bottom edges, and put
+// back this far inside them when it lies beyond.
+constexpr std::int64_t kEdgeMargin = 50;
+constexpr std::int64_t kPullBack = 150;
+constexpr std::int64_t kLeftPullBack = 10;
+
+std::int32_t checked(std::int64_t value)
 {
-    const std::int64_t difference = std::int64_t{a} - b;
-    if (difference > INT32_MAX || difference < INT32_MIN) throw VbError::overflow();
-    return static_cast<std::int32_t>(difference);
+    if (value > INT32_MAX || value < INT32_MIN) throw VbError::overflow();
+    return static_cast<std::int32_t>(value);
+}
+
+bool withinMargin(std::int64_t left, std::int64_t top, const platform::ScreenArea& monitor)
+{
+    return left >= monitor.left && top >= monitor.top && left <= monitor.left + monitor.width - kEdgeMargin &&
+           top <= monitor.top + monitor.height - kEdgeMargin;
+}
+
+std::vector<platform::ScreenArea> monitors()
+{
+    auto& screens = platform::services().screens;
+    if (!screens) throw VbError::objectNotSet();
+    return screens->monitors();
+}
+
+// A coin on any monitor stays where the user put it; one on none comes back onto
+// the primary monitor, each edge measured from that monitor's own origin.
+void keepOnAMonitor(const GlobalState& g, toolkit::Form& form)
+{
+    for (const platform::ScreenArea& monitor : monitors())
+        if (withinMargin(form.left(), form.top(), monitor)) return;
+    const std::int64_t left = g.screenLeftPixels, top = g.screenTopPixels;
+    if (form.left() < left) form.setLeft(checked(left + kLeftPullBack));
+    if (form.top() < top) form.setTop(checked(top));
+    if (form.left() > left + g.screenWidthPixels - kEdgeMargin)
+        form.setLeft(checked(left + g.screenWidthPixels - kPullBack));
+    if (form.top() > top + g.screenHeightPixels - kEdgeMargin)
+        form.setTop(checked(top + g.screenHeightPixels - kPullBack));
 }
 
 // Proportional mode keeps the position as percentages of the screen.
@@ -57,12 +93,7 @@ void mainScreen()
             if (isIndex(g.aspectHidden, AspectHidden::InPortrait) && planet) hide(*planet);
         }
 
-        if (form->left() < 0) form->setLeft(10);
-        if (form->top() < 0) form->setTop(0);
-        if (form->left() > checkedDifference(g.screenWidthPixels, 50))
-            form->setLeft(checkedDifference(g.screenWidthPixels, 150));
-        if (form->top() > checkedDifference(g.screenHeightPixels, 50))
-            form->setTop(checkedDifference(g.screenHeightPixels, 150));
+        keepOnAMonitor(g, *form);
         recordProportionalPosition(g, *form);
     });
 }

@@ -2,8 +2,9 @@
 
 namespace copperkin {
 
-// Places the coin for the screen's orientation: the locked landscape or portrait
-// position, invisibility in the chosen orientation, and back onto the screen.
+// Places the coin for the primary monitor's orientation: the locked landscape or
+// portrait position, invisibility in the chosen orientation, and back onto the
+// primary monitor when it lies on none.
 void mainScreen();
 
 } // namespace copperkin

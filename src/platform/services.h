@@ -79,18 +79,33 @@ public:
     virtual std::string specialFolder(int folderNumber) = 0;
 };
 
+// Screens are measured in the unit windows are placed in, which under display
+// scaling is not the device's pixel.
 struct ScreenInfo {
     int widthPixels = 0;
     int heightPixels = 0;
-    int logicalDpiX = 96;
+    int logicalDpiX = 96; // dots per inch of that unit, so that 1440 / dpi twips keep their size
     int logicalDpiY = 96;
+    // The origin on the desktop: not (0, 0) when a monitor lies left of or above this one.
+    int left = 0;
+    int top = 0;
+};
+
+// A monitor's place on the desktop.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
 };
 
 class Screens {
 public:
     virtual ~Screens() = default;
-    // The primary screen as it is now: size in pixels and logical DPI.
+    // The primary monitor as it is now.
     virtual ScreenInfo primary() = 0;
+    // Every monitor, the primary among them.
+    virtual std::vector<ScreenArea> monitors() = 0;
 };
 
 // Window level values: below all other windows, normal, on top of the others.

@@ -22,6 +22,10 @@ struct ScreenMeasurements {
     std::int32_t oldScreenWidthPixels = 0;
     std::int32_t screenTwipsPerPixelX = 0;
     std::int32_t screenTwipsPerPixelY = 0;
+    // The primary monitor's origin on the desktop, which other monitors may lie
+    // left of or above.
+    std::int32_t screenLeftPixels = 0;
+    std::int32_t screenTopPixels = 0;
 };
 
 struct GlobalState : Settings, SettingsLocation, ScreenMeasurements {

@@ -16,6 +16,8 @@
 #
 # Helpers:
 #   e2e_settings key=value ...   settings for the next start (firstTimeRun=false is implied)
+#   e2e_open_menu x y            right-clicks the screen point (x, y) and waits for the coin's menu
+#   e2e_menu_is_open             true while the coin's menu is shown
 #   e2e_start_program [args]     starts the program, waits for the coin's window
 #   e2e_spawn command ...        starts another program, stopped with the rest
 #   e2e_setting key              prints a value from settings.ini ("" when absent)
@@ -28,6 +30,8 @@
 #   e2e_expect_eq actual expected what
 #   e2e_fail message
 #   e2e_screen WxH               the screen size of the next display (before e2e_start_display)
+#   e2e_no_window_manager        the next display runs none, so nobody but the program places
+#                                windows (before e2e_start_display)
 #   e2e_start_display            done by e2e_start_program when no display runs yet
 set -euo pipefail
 
@@ -38,6 +42,7 @@ E2E_TMP="$(mktemp -d /tmp/copperkin-e2e.XXXXXX)"
 E2E_PIDS=()
 E2E_SETTINGS=("firstTimeRun=false")
 E2E_DISPLAY_UP=""
+E2E_WINDOW_MANAGER=1
 COIN_WINDOW=""
 COIN_PID=""
 export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
@@ -88,6 +93,7 @@ e2e_spawn() {
 }
 
 e2e_screen() { E2E_SCREEN="$1"; }
+e2e_no_window_manager() { E2E_WINDOW_MANAGER=""; }
 
 e2e_start_display() {
     local fd_file="$E2E_TMP/display"
@@ -96,9 +102,11 @@ e2e_start_display() {
     E2E_PIDS+=($!)
     e2e_wait_until test -s "$fd_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$fd_file")"
-    e2e_spawn openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1
-    e2e_wait_until bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-        || e2e_fail "openbox did not start"
+    if [[ -n "$E2E_WINDOW_MANAGER" ]]; then
+        e2e_spawn openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1
+        e2e_wait_until bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+            || e2e_fail "openbox did not start"
+    fi
     # Without a compositor the transparent background would be black.
     e2e_spawn xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1
     E2E_DISPLAY_UP=1
@@ -132,8 +140,25 @@ e2e_start_program() {
     # Mapped is not yet placed.
     e2e_wait_until bash -c "xwininfo -id $COIN_WINDOW | grep -q 'IsViewable'"
     # Placed is when the window manager has taken it on and put its frame around it.
-    e2e_wait_until bash -c "xprop -id $COIN_WINDOW _NET_FRAME_EXTENTS | grep -q ' = '" \
-        || e2e_fail "the window manager did not take the coin's window on"
+    if [[ -n "$E2E_WINDOW_MANAGER" ]]; then
+        e2e_wait_until bash -c "xprop -id $COIN_WINDOW _NET_FRAME_EXTENTS | grep -q ' = '" \
+            || e2e_fail "the window manager did not take the coin's window on"
+    fi
+}
+
+# The menu is the program's one override-redirect window named after it.
+e2e_menu_is_open() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
+        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+
+e2e_open_menu() {
+    xdotool mousemove --sync "$1" "$2"
+    xdotool click 3
+    e2e_wait_until e2e_menu_is_open || e2e_fail "no menu after the right-click"
 }
 
 e2e_setting() {

@@ -6,22 +6,11 @@ source "$(dirname "$0")/harness.sh"
 # At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
 
-# The menu is the program's one override-redirect window named after it.
-menu_is_open() {
-    local window
-    for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
-        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
-    done
-    return 1
-}
-
 # Opens the menu on the coin and walks up from the bottom row by the given number of rows.
 choose_from_bottom() {
     local rows="$1" left top
     read -r left top _ <<<"$(e2e_window_geometry)"
-    xdotool mousemove --sync $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
-    xdotool click 3
-    e2e_wait_until menu_is_open || e2e_fail "no menu after the right-click"
+    e2e_open_menu $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
     for ((i = 0; i < rows; i++)); do xdotool key Up; done
     xdotool key Return
 }

@@ -18,6 +18,13 @@ int FakeShell::execute(const platform::ShellRequest& request)
     return result;
 }
 
+std::vector<platform::ScreenArea> FakeScreens::monitors()
+{
+    std::vector<platform::ScreenArea> all = others;
+    all.push_back({screen.left, screen.top, screen.widthPixels, screen.heightPixels});
+    return all;
+}
+
 std::optional<std::string> FakeFileDialogs::openFile(const platform::OpenFileRequest& request)
 {
     requests.push_back(request);

@@ -59,7 +59,9 @@ public:
 class FakeScreens : public platform::Screens {
 public:
     platform::ScreenInfo primary() override { return screen; }
+    std::vector<platform::ScreenArea> monitors() override;
     platform::ScreenInfo screen{1920, 1080, 96, 96};
+    std::vector<platform::ScreenArea> others; // the monitors besides the primary
 };
 
 class FakeWindowManager : public platform::WindowManager {

@@ -58,6 +58,15 @@ TEST_F(AboutOverlay, FadesInCentredOnTheScreenOverTwentyTicks)
     EXPECT_TRUE(platform.sounds->played.empty());
 }
 
+TEST_F(AboutOverlay, CentredOnAPrimaryMonitorAwayFromTheOrigin)
+{
+    platform.screens->screen = {1920, 1080, 96, 96, 1920, -200};
+    startWith({});
+    menuForm().mnuAbout->trigger();
+    EXPECT_EQ(card().left(), 1920 + 785);
+    EXPECT_EQ(card().top(), -200 + 202);
+}
+
 TEST_F(AboutOverlay, TheLastFadeInStepIsPaintedSoTheCardEndsOpaque)
 {
     startWith({});

@@ -72,4 +72,14 @@ TEST_F(OnePageHelp, MinimisedWindowIsRestored)
     EXPECT_TRUE(helpForm().isVisible());
 }
 
+TEST_F(OnePageHelp, CentredOnAPrimaryMonitorAwayFromTheOrigin)
+{
+    platform.screens->screen = {1920, 1080, 96, 96, -1920, 1080};
+    startWith({});
+    menuForm().mnuHelpSplash->trigger();
+    // Within the frame that the window gains once shown.
+    EXPECT_NEAR(helpForm().frameGeometry().center().x(), -1920 + 960, 2);
+    EXPECT_NEAR(helpForm().frameGeometry().center().y(), 1080 + 540, 2);
+}
+
 } // namespace

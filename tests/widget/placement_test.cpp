@@ -96,6 +96,61 @@ TEST_F(Placement, FormIsPlacedForTheOrientation)
     }
 }
 
+struct MonitorsCase {
+    const char* what;
+    QRect primary;
+    QRect other;
+    SettingsList settings;
+    QPoint from;
+    QPoint to;
+};
+
+// Two 1920 x 1080 monitors side by side or one above the other; the primary is
+// named first.
+const MonitorsCase kMonitorsCases[] = {
+    {"on the left monitor", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {300, 400}, {300, 400}},
+    {"on the left monitor's right line", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {1870, 1030}, {1870, 1030}},
+    {"past the left monitor's right line, short of the primary",
+     {1920, 0, 1920, 1080},
+     {0, 0, 1920, 1080},
+     {},
+     {1871, 400},
+     {1930, 400}},
+    {"on the primary's right line", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {3790, 400}, {3790, 400}},
+    {"past the primary's right line", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {3791, 400}, {3690, 400}},
+    {"left of every monitor", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {-300, 400}, {1930, 400}},
+    {"below every monitor", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {300, 1500}, {1930, 930}},
+    {"a locked landscape position on the left monitor",
+     {1920, 0, 1920, 1080},
+     {0, 0, 1920, 1080},
+     {{"widgetLandscape", "1"}, {"landscapeHoffset", "100"}, {"landscapeYoffset", "200"}},
+     {2500, 500},
+     {100, 200}},
+    {"on a monitor left of a primary at the origin",
+     {0, 0, 1920, 1080},
+     {-1920, 0, 1920, 1080},
+     {},
+     {-1500, 300},
+     {-1500, 300}},
+    {"on a monitor above the primary", {0, 1080, 1920, 1080}, {0, 0, 1920, 1080}, {}, {500, 200}, {500, 200}},
+    {"above every monitor", {0, 1080, 1920, 1080}, {0, 0, 1920, 1080}, {}, {500, -5}, {500, 1080}},
+};
+
+TEST_F(Placement, CoinOnAnyMonitorStaysAndOneOnNoneComesOntoThePrimary)
+{
+    for (const MonitorsCase& c : kMonitorsCases) {
+        setSettings({{"widgetLandscape", ""}, {"landscapeHoffset", ""}, {"landscapeYoffset", ""}});
+        setSettings(c.settings);
+        platform.screens->screen = {c.primary.width(), c.primary.height(), 96, 96, c.primary.left(), c.primary.top()};
+        platform.screens->others = {{c.other.left(), c.other.top(), c.other.width(), c.other.height()}};
+        determineScreenDimensions();
+        form().moveTo(c.from.x(), c.from.y());
+
+        mainScreen();
+        EXPECT_EQ(formPosition(), c.to) << c.what;
+    }
+}
+
 TEST_F(Placement, PollPlacesTheFormOncePerChangeOfTheScreen)
 {
     // Placement is seen by its effect: a form left off the screen comes back.

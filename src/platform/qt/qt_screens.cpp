@@ -7,15 +7,32 @@
 
 namespace copperkin::platform {
 
+// Qt measures in device-independent pixels, the unit its windows are placed in, and
+// its logical DPI is per such pixel (96 at 150 % scaling on Windows), so every
+// measurement here agrees with window positions whatever the display scaling.
 ScreenInfo QtScreens::primary()
 {
     // Looked up afresh each time: after a rotation or a mode change the primary
     // screen object may be another one.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    const QSize size = screen->geometry().size();
-    return {size.width(), size.height(), static_cast<int>(std::lround(screen->logicalDotsPerInchX())),
-            static_cast<int>(std::lround(screen->logicalDotsPerInchY()))};
+    const QRect area = screen->geometry();
+    return {area.width(),
+            area.height(),
+            static_cast<int>(std::lround(screen->logicalDotsPerInchX())),
+            static_cast<int>(std::lround(screen->logicalDotsPerInchY())),
+            area.left(),
+            area.top()};
+}
+
+std::vector<ScreenArea> QtScreens::monitors()
+{
+    std::vector<ScreenArea> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        areas.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    return areas;
 }
 
 } // namespace copperkin::platform

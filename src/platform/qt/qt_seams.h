@@ -42,6 +42,7 @@ public:
 class QtScreens : public Screens {
 public:
     ScreenInfo primary() override;
+    std::vector<ScreenArea> monitors() override;
 };
 
 } // namespace copperkin::platform
