@@ -39,8 +39,9 @@ void openExisting(const std::string& target, bool exists, platform::WindowHandle
         platform::messageBox(missingText, platform::MsgStyle::Exclamation, kConfirmationCaption);
         return;
     }
-    if (platform::shellExecute({owner, "open", target, "", "", 1}) <= 32)
-        platform::messageBox(failedText, platform::MsgStyle::OkOnly, kAppTitle);
+    platform::shellExecute({owner, "open", target, "", "", 1}, [failedText](int result) {
+        if (result <= 32) platform::messageBox(failedText, platform::MsgStyle::OkOnly, kAppTitle);
+    });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include <utility>
+
 namespace copperkin::platform {
 
 Services& services()
@@ -14,10 +16,9 @@ int messageBox(const std::string& prompt, int style, const std::string& title)
     return boxes ? boxes->show(prompt, style, title) : MsgResult::Ok;
 }
 
-int shellExecute(const ShellRequest& request)
+void shellExecute(const ShellRequest& request, ShellOutcome outcome)
 {
-    auto& shell = services().shell;
-    return shell ? shell->execute(request) : 0;
+    if (auto& shell = services().shell) shell->execute(request, std::move(outcome));
 }
 
 void playSound(const std::string& path)

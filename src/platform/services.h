@@ -5,6 +5,7 @@
 // standard types (UTF-8 std::string, plain structs) so that the Win32 side stays
 // free of Qt.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,12 +50,16 @@ struct ShellRequest {
     int showCommand = 1; // SW_SHOWNORMAL
 };
 
+// The shell's answer: a value above 32 on success, as the Windows shell gives it.
+using ShellOutcome = std::function<void(int result)>;
+
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Opens or runs what the request names; returns a value above 32 on success,
-    // as the Windows shell does.
-    virtual int execute(const ShellRequest& request) = 0;
+    // Opens or runs what the request names and gives the outcome, when there is
+    // one to give, as soon as it is known: at once from the Windows shell, from the
+    // event loop when the desktop's opener has finished.
+    virtual void execute(const ShellRequest& request, ShellOutcome outcome) = 0;
 };
 
 class Sounds {
@@ -172,7 +177,7 @@ Services& services();
 // Shorthands for the common calls; each does nothing (or answers OK / empty)
 // when no implementation is installed.
 int messageBox(const std::string& prompt, int style, const std::string& title);
-int shellExecute(const ShellRequest& request);
+void shellExecute(const ShellRequest& request, ShellOutcome outcome = {});
 void playSound(const std::string& path);
 std::string specialFolder(int folderNumber);
 std::optional<std::string> openFileDialog(const OpenFileRequest& request);

@@ -6,6 +6,16 @@
 #include "state/globals.h"
 
 namespace copperkin {
+namespace {
+
+// Windows has a viewer for the compiled help file; elsewhere the browser shows its pages.
+#ifdef _WIN32
+constexpr const char* kHelpFile = "\\help\\Help.chm";
+#else
+constexpr const char* kHelpFile = "\\help\\index.html";
+#endif
+
+} // namespace
 
 void confirmAndOpenLink(const std::string& question, const std::string& address, platform::WindowHandle owner)
 {
@@ -35,7 +45,7 @@ void mnuSupport_ClickEvent(platform::WindowHandle owner)
 
 void openHelpFile(platform::WindowHandle owner, const std::string& missingMessage)
 {
-    const std::string path = resolvePath(programFolder(), "\\help\\Help.chm");
+    const std::string path = resolvePath(programFolder(), kHelpFile);
     if (fFExists(path))
         platform::shellExecute({owner, "Open", path, "", programFolder(), 1});
     else

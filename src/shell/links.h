@@ -25,7 +25,8 @@ void confirmAndOpenLink(const std::string& question, const std::string& address,
 void mnuCoffee_ClickEvent(platform::WindowHandle owner);
 void mnuSupport_ClickEvent(platform::WindowHandle owner);
 
-// Opens help\Help.chm, or shows missingMessage when it is not there.
+// Opens the help (help\Help.chm on Windows, the pages from help\index.html on
+// other desktops), or shows missingMessage when it is not there.
 void openHelpFile(platform::WindowHandle owner, const std::string& missingMessage);
 
 } // namespace copperkin

@@ -74,6 +74,13 @@ for sound in till.wav lock.wav ting.wav; do check_sound "$sound"; done
 about="$dir/resources/txt/about.txt"
 [[ -s "$about" ]] && grep -q $'\r$' "$about" || fail "about.txt missing, empty or without CRLF line ends"
 [[ "$(head -c 4 "$dir/help/Help.chm" 2>/dev/null)" == ITSF ]] || fail "help/Help.chm missing or not a compiled help file"
+# The pages the browser shows, with every page, style sheet and picture they refer to.
+grep -q '<title>' "$dir/help/index.html" 2>/dev/null || fail "help/index.html missing or not a page"
+for page in "$dir"/help/*.html; do
+    for target in $(grep -o '\(href\|src\)="[^"#:]*"' "$page" | sed 's/.*="\(.*\)"/\1/'); do
+        [[ -f "$dir/help/$target" ]] || fail "$(basename "$page") refers to $target, which is missing"
+    done
+done
 
 ((failures == 0)) && echo "all resources present and well formed"
 exit $((failures > 0))

@@ -12,10 +12,10 @@ int FakeMessageBoxes::show(const std::string& prompt, int style, const std::stri
     return answer;
 }
 
-int FakeShell::execute(const platform::ShellRequest& request)
+void FakeShell::execute(const platform::ShellRequest& request, platform::ShellOutcome outcome)
 {
     requests.push_back(request);
-    return result;
+    if (outcome) outcome(result);
 }
 
 std::vector<platform::ScreenArea> FakeScreens::monitors()

@@ -25,7 +25,8 @@ public:
 
 class FakeShell : public platform::Shell {
 public:
-    int execute(const platform::ShellRequest& request) override;
+    // Answers at once with result.
+    void execute(const platform::ShellRequest& request, platform::ShellOutcome outcome) override;
     std::vector<platform::ShellRequest> requests;
     int result = 42;
 };

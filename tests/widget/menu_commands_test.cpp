@@ -215,13 +215,14 @@ TEST_F(MenuCommands, LinksAskFirstAndOpenOnlyOnYes)
     EXPECT_TRUE(played().empty());
 }
 
-TEST_F(MenuCommands, HelpFileOpensWhenPresent)
+TEST_F(MenuCommands, HelpPagesOpenWhenPresent)
 {
     startWith({});
     menu().mnuHelpHTM->trigger();
     ASSERT_EQ(opened().size(), 1u);
     EXPECT_EQ(opened()[0].verb, "Open");
-    EXPECT_EQ(opened()[0].file, programFolder() + "/help/Help.chm");
+    // Here the browser shows the help's pages; Windows opens the compiled help file.
+    EXPECT_EQ(opened()[0].file, programFolder() + "/help/index.html");
     EXPECT_EQ(opened()[0].workingFolder, programFolder());
     EXPECT_TRUE(shown().empty());
 }

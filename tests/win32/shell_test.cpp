@@ -11,11 +11,23 @@ using namespace copperkin;
 using namespace copperkin::platform;
 using copperkin::testing::ScratchFolder;
 
+namespace {
+
+// The Windows shell answers before execute returns.
+int execute(const ShellRequest& request)
+{
+    Services native;
+    installNativeServices(native);
+    int result = -1;
+    native.shell->execute(request, [&result](int answer) { result = answer; });
+    return result;
+}
+
+} // namespace
+
 TEST(Shell, MissingTargetsFail)
 {
     ScratchFolder folder;
-    Services native;
-    installNativeServices(native);
     const struct {
         const char* verb;
         std::string file;
@@ -28,7 +40,8 @@ TEST(Shell, MissingTargetsFail)
         {"Open", folder.entry("document.txt"), folder.path()},   // the Shift+double-click file
     };
     for (const auto& c : cases) {
-        const int result = native.shell->execute({0, c.verb, c.file, "", c.workingFolder, SW_SHOWNORMAL});
+        const int result = execute({0, c.verb, c.file, "", c.workingFolder, SW_SHOWNORMAL});
+        EXPECT_GE(result, 0) << "answered";
         EXPECT_LE(result, 32) << c.verb << " " << c.file;
     }
 }
@@ -36,9 +49,7 @@ TEST(Shell, MissingTargetsFail)
 TEST(Shell, PassesParametersAndWorkingFolder)
 {
     ScratchFolder folder;
-    Services native;
-    installNativeServices(native);
-    const int result = native.shell->execute({0, "open", "cmd.exe", "/c echo ran>ran.txt", folder.path(), SW_HIDE});
+    const int result = execute({0, "open", "cmd.exe", "/c echo ran>ran.txt", folder.path(), SW_HIDE});
     EXPECT_GT(result, 32);
     // The command runs on its own; wait for its file, which appears in the working folder.
     const std::string ran = folder.entry("ran.txt");

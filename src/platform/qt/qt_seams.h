@@ -14,11 +14,12 @@ public:
     int show(const std::string& prompt, int style, const std::string& title) override;
 };
 
-// Opens documents, folders and addresses with the desktop's default application;
-// runs command lines detached, as the user's own command (there is no elevation here).
+// Opens documents, folders and addresses with the desktop's default application
+// through xdg-open, whose exit status is the outcome; runs command lines detached,
+// as the user's own command (there is no elevation here).
 class QtShell : public Shell {
 public:
-    int execute(const ShellRequest& request) override;
+    void execute(const ShellRequest& request, ShellOutcome outcome) override;
 };
 
 // Plays WAV files without waiting; a new sound stops the one before. Without an

@@ -2,8 +2,7 @@
 
 #include "core/vbconv.h"
 
-#include <QDesktopServices>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -11,40 +10,77 @@
 namespace copperkin::platform {
 namespace {
 
+// The answers a Windows shell would give.
 constexpr int kShellSuccess = 42;
 constexpr int kFileNotFound = 2;
+constexpr int kNoAssociation = 31;
 
-QUrl targetUrl(const QString& target)
+// xdg-open's exit status for a file that does not exist.
+constexpr int kOpenerFileNotFound = 2;
+
+// An address such as https://...; a drive letter is no scheme.
+bool isAddress(const QString& target)
 {
     const QUrl url(target, QUrl::StrictMode);
-    if (url.isValid() && url.scheme().size() > 1) return url; // an address such as https://...
-    return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+    return url.isValid() && url.scheme().size() > 1;
+}
+
+void answer(const ShellOutcome& outcome, int result)
+{
+    if (outcome) outcome(result);
+}
+
+// The command line as a whole, run by the user's shell in the background.
+void runCommandLine(const QString& commandLine, const ShellRequest& request, const ShellOutcome& outcome)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral("/bin/sh"));
+    process.setArguments({QStringLiteral("-c"), commandLine});
+    if (!request.workingFolder.empty()) process.setWorkingDirectory(QString::fromStdString(request.workingFolder));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    answer(outcome, process.startDetached() ? kShellSuccess : kFileNotFound);
+}
+
+// xdg-open tells by its exit status whether an application took the target, so it
+// is waited for from the event loop. It belongs to the application, which ends it
+// if the program ends first.
+void openWithDesktop(const QString& target, const ShellRequest& request, const ShellOutcome& outcome)
+{
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({target});
+    if (!request.workingFolder.empty()) opener->setWorkingDirectory(QString::fromStdString(request.workingFolder));
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener, [opener, outcome](int status, QProcess::ExitStatus how) {
+        opener->deleteLater();
+        if (how == QProcess::NormalExit && status == 0)
+            answer(outcome, kShellSuccess);
+        else
+            answer(outcome, status == kOpenerFileNotFound ? kFileNotFound : kNoAssociation);
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, outcome](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return; // the others end in finished
+        opener->deleteLater();
+        answer(outcome, kNoAssociation);
+    });
+    opener->start();
 }
 
 } // namespace
 
-static int shellResult(bool ok) { return ok ? kShellSuccess : kFileNotFound; }
-
-int QtShell::execute(const ShellRequest& request)
+void QtShell::execute(const ShellRequest& request, ShellOutcome outcome)
 {
     const QString target = QString::fromStdString(request.file);
-    if (target.trimmed().isEmpty()) return kFileNotFound;
-
-    if (equalsIgnoreCase(request.verb, "runas")) {
-        // The command line as a whole, run by the user's shell in the background.
-        QProcess process;
-        process.setProgram(QStringLiteral("/bin/sh"));
-        process.setArguments({QStringLiteral("-c"), target});
-        if (!request.workingFolder.empty()) process.setWorkingDirectory(QString::fromStdString(request.workingFolder));
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        return shellResult(process.startDetached());
-    }
-
-    const QUrl url = targetUrl(target);
-    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return kFileNotFound;
-    return shellResult(QDesktopServices::openUrl(url));
+    if (target.trimmed().isEmpty()) return answer(outcome, kFileNotFound);
+    if (equalsIgnoreCase(request.verb, "runas")) return runCommandLine(target, request, outcome);
+    if (isAddress(target)) return openWithDesktop(target, request, outcome);
+    const QString path = QFileInfo(target).absoluteFilePath();
+    if (!QFileInfo::exists(path)) return answer(outcome, kFileNotFound);
+    openWithDesktop(path, request, outcome);
 }
 
 } // namespace copperkin::platform

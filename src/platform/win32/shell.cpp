@@ -9,14 +9,14 @@ namespace {
 
 class Win32Shell : public Shell {
 public:
-    int execute(const ShellRequest& request) override
+    void execute(const ShellRequest& request, ShellOutcome outcome) override
     {
         // Empty parameters and working folder are passed as none, not as empty texts.
         const std::wstring verb = toWide(request.verb), file = toWide(request.file),
                            parameters = toWide(request.parameters), folder = toWide(request.workingFolder);
         const HINSTANCE result = ShellExecuteW(reinterpret_cast<HWND>(request.owner), orNull(verb), file.c_str(),
                                                orNull(parameters), orNull(folder), request.showCommand);
-        return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+        if (outcome) outcome(static_cast<int>(reinterpret_cast<INT_PTR>(result)));
     }
 };
 
