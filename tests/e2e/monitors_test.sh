@@ -20,7 +20,7 @@ two_monitors_primary_on_the_right() {
 coin_position() { e2e_window_geometry | cut -d' ' -f1,2; }
 
 # The About card: the program's other visible window with the coin's caption.
-about_card() { xdotool search --onlyvisible --pid "$COIN_PID" --name '^planet Widget$' | grep -vx "$COIN_WINDOW"; }
+about_card() { xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^planet Widget$' | grep -vx "$COIN_WINDOW"; }
 
 test_coin_on_the_other_monitor_stays() {
     two_monitors_primary_on_the_right

@@ -22,7 +22,7 @@ open_menu_on_coin() {
 # A message box: a dialog window of the program's, captioned with its title.
 message_box() {
     local window
-    for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
+    for window in $(xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
         xprop -id "$window" WM_NAME _NET_WM_WINDOW_TYPE | tr '\n' ' ' \
             | grep -q 'WM_NAME(.*) = "Copperkin" .*_NET_WM_WINDOW_TYPE_DIALOG' && return 0
     done
