@@ -62,6 +62,9 @@ void showHelpFormCentred()
               g.screenTopPixels * twipsPerPixelY() + g.screenHeightTwips / 2 - heightTwips(form) / 2);
     form.show();
     if (form.windowState() & Qt::WindowMinimized) form.setWindowState(Qt::WindowNoState);
+    // Already open, perhaps behind other windows: brought to the front as well.
+    form.raise();
+    form.activateWindow();
 }
 
 } // namespace copperkin

@@ -22,7 +22,7 @@ HelpForm& helpForm();
 bool helpFormLoaded();
 void unloadHelpForm();
 
-// Centres the help window on the screen and shows it.
+// Centres the help window on the primary monitor, shows it and brings it to the front.
 void showHelpFormCentred();
 
 } // namespace copperkin

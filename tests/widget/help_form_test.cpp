@@ -72,6 +72,20 @@ TEST_F(OnePageHelp, MinimisedWindowIsRestored)
     EXPECT_TRUE(helpForm().isVisible());
 }
 
+TEST_F(OnePageHelp, OpenWindowIsBroughtToTheFront)
+{
+    startWith({});
+    menuForm().mnuHelpSplash->trigger();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    menuForm().mnuHelpSplash->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &helpForm());
+}
+
 TEST_F(OnePageHelp, CentredOnAPrimaryMonitorAwayFromTheOrigin)
 {
     platform.screens->screen = {1920, 1080, 96, 96, -1920, 1080};
