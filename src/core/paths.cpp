@@ -15,6 +15,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -175,14 +176,35 @@ std::error_code flushToDisk(std::FILE* file)
     return {};
 }
 
-std::error_code writeWholeFile(const fs::path& path, std::string_view content)
+// A new file for writing at path.
+std::FILE* createFile(const fs::path& path, [[maybe_unused]] const fs::path& replaced)
+{
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"wb");
+#else
+    // With the replaced file's permissions from the start, so that a file only its
+    // owner may read is never readable by others, not even while it is written. The
+    // umask can only take bits away; fchmod gives back those the old file had.
+    struct stat old {};
+    const bool keep = ::stat(replaced.c_str(), &old) == 0;
+    const mode_t mode = keep ? (old.st_mode & 07777) : 0666;
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) return nullptr;
+    if (keep) ::fchmod(descriptor, mode);
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (!file) {
+        const int reason = errno;
+        ::close(descriptor);
+        errno = reason;
+    }
+    return file;
+#endif
+}
+
+std::error_code writeWholeFile(const fs::path& path, const fs::path& replaced, std::string_view content)
 {
     errno = 0;
-#ifdef _WIN32
-    std::FILE* file = _wfopen(path.c_str(), L"wb");
-#else
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-#endif
+    std::FILE* file = createFile(path, replaced);
     if (!file) return errnoOr(std::errc::io_error);
     std::error_code error;
     if (std::fwrite(content.data(), 1, content.size(), file) != content.size())
@@ -202,12 +224,27 @@ std::error_code checkReadsBack(const fs::path& path, std::string_view content)
     return {};
 }
 
+#ifndef _WIN32
+// A rename lives in the folder: until the folder is on disk, a crash may bring the
+// old file back. The file is in place by now, so a failure here is not the write's.
+void syncFolder(const fs::path& folder)
+{
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+#endif
+
 std::error_code replaceFile(const fs::path& from, const fs::path& to)
 {
 #ifdef _WIN32
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
 #else
-    if (std::rename(from.c_str(), to.c_str()) == 0) return {};
+    if (std::rename(from.c_str(), to.c_str()) == 0) {
+        syncFolder(to.parent_path());
+        return {};
+    }
 #endif
     return lastError();
 }
@@ -221,12 +258,7 @@ std::error_code replaceAtomically(const std::string& path, std::string_view cont
     if (targetExists && !fs::is_regular_file(target, error)) return std::make_error_code(std::errc::is_a_directory);
 
     const fs::path temporary = temporaryFor(target);
-    error = writeWholeFile(temporary, content);
-#ifndef _WIN32
-    // The new file keeps the old one's permissions.
-    struct stat old {};
-    if (!error && targetExists && ::stat(target.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);
-#endif
+    error = writeWholeFile(temporary, target, content);
     if (!error) error = checkReadsBack(temporary, content);
     if (!error) error = replaceFile(temporary, target);
     if (error) {

@@ -4,6 +4,15 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#endif
 
 using namespace copperkin;
 using copperkin::testing::TempHome;
@@ -22,6 +31,43 @@ TEST(AtomicWrite, ReplacesTheFileAndKeepsItsPermissions)
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(home.path())) ++entries;
     EXPECT_EQ(entries, 2); // the file and the config folder, no temporary left behind
 }
+
+#ifdef __linux__
+// The temporary file is watched from its creation: a private file's new content is
+// never readable by others, not even for a moment.
+TEST(AtomicWrite, TemporaryFileHasTheFilesPermissionsFromTheStart)
+{
+    TempHome home;
+    const std::string file = home.path() + "/settings.ini";
+    TempHome::write(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const mode_t oldMask = ::umask(022);
+
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    inotify_add_watch(watch, home.path().c_str(), IN_CREATE);
+    std::vector<fs::perms> seen;
+    std::thread watcher([&] {
+        alignas(inotify_event) char events[4096];
+        const ssize_t length = ::read(watch, events, sizeof(events));
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            std::error_code error;
+            if (event->len > 0) seen.push_back(fs::status(home.path() + "/" + event->name, error).permissions());
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    });
+    ASSERT_TRUE(writeFileAtomically(file, std::string(8 << 20, 'x')));
+    watcher.join();
+    ::close(watch);
+    ::umask(oldMask);
+
+    ASSERT_FALSE(seen.empty());
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (const fs::perms perms : seen)
+        EXPECT_TRUE(perms == ownerOnly || perms == fs::perms::unknown) << static_cast<int>(perms);
+}
+#endif
 
 TEST(AtomicWrite, LinkedFileStaysALink)
 {
