@@ -1,24 +1,229 @@
 #include "prefs/planetprefs.h"
 
+#include "about/cwabout.h"
 #include "prefs/prefsposition.h"
+#include "shell/links.h"
+#include "state/globals.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
 
 namespace copperkin {
 
+namespace {
+constexpr int kFormTimerInterval = 10000;
+} // namespace
+
 PlanetPrefs::PlanetPrefs()
+    : general(new prefs::GeneralPanel(this, *this)), config(new prefs::ConfigPanel(this, *this)),
+      fonts(new prefs::FontsPanel(this, *this)), sounds(new prefs::SoundsPanel(this, *this)),
+      position(new prefs::PositionPanel(this, *this)), development(new prefs::DevelopmentPanel(this, *this)),
+      window(new prefs::WindowPanel(this, *this)), about(new prefs::AboutPanel(this, *this)),
+      positionTimer(std::make_unique<toolkit::Timer>(kFormTimerInterval, false, this)),
+      themeTimer(std::make_unique<toolkit::Timer>(kFormTimerInterval, false, this))
 {
     setWindowTitle(QStringLiteral("Copperkin Preferences"));
-    resize(600, 480);
+    setMouseTracking(true);
+    buildTabs();
+    buildButtons();
+    buildMenu();
+    bindControls();
+    positionTimer->onTimer = [] { writePrefsPosition(); };
+}
+
+PlanetPrefs::~PlanetPrefs() = default;
+
+void PlanetPrefs::buildTabs()
+{
+    struct Row {
+        const char* value;
+        const char* iconPrefix;
+        const char* caption;
+        int left;
+        int width;
+        prefs::Panel* panel;
+    };
+    const Row rows[] = {
+        {"general", "general", "General", 240, 930, general},
+        {"config", "config", "Config.", 1215, 930, config},
+        {"fonts", "font", "Fonts", 2280, 930, fonts},
+        {"sounds", "sounds", "Sounds", 3315, 930, sounds},
+        {"position", "position", "Position", 4410, 930, position},
+        {"development", "development", "Development", 5490, 1065, development},
+        {"window", "windows", "Window", 6615, 975, window},
+        {"about", "about", "About", 7695, 975, about},
+    };
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const Row& row = rows[i];
+        tabs[i] = prefs::makeTab(this, row.value, row.iconPrefix, QString::fromLatin1(row.caption), row.left, row.width,
+                                 row.panel->frame);
+        const prefs::Tab& t = tabs[i];
+        connect(t.icon, &prefs::TabIcon::MouseDown, this, [&t] { t.icon->setPressed(true); });
+        connect(t.icon, &prefs::TabIcon::MouseUp, this, [this, &t] { picButtonMouseUpEvent(t); });
+    }
+    // The General icon alone keeps its pressed picture after a click.
+    connect(tabs[0].icon, &prefs::TabIcon::Click, this, [this] {
+        guarded({"imgGeneral_Click", "Form planetPrefs"}, [this] { tabs[0].icon->setPressed(true); });
+    });
+}
+
+const prefs::Tab& PlanetPrefs::tab(const std::string& value) const
+{
+    for (const prefs::Tab& t : tabs)
+        if (t.value == value) return t;
+    throw VbError::subscriptOutOfRange();
+}
+
+void PlanetPrefs::buildButtons()
+{
+    constexpr int kButtonWidth = 1320;
+    constexpr int kButtonHeight = 360;
+    btnHelp = prefs::addButton(this, QStringLiteral("Help"), 240, 5000, kButtonWidth, kButtonHeight);
+    btnSave = prefs::addButton(this, QStringLiteral("&Save"), 5980, 5000, kButtonWidth, kButtonHeight);
+    btnCancel = prefs::addButton(this, QStringLiteral("&Close"), 7350, 5000, kButtonWidth, kButtonHeight);
+    lblAsterix = prefs::addLabel(this, QStringLiteral("All controls marked with a * take effect immediately."), 1700,
+                                 5040, 4200, 300);
+    chkEnableResizing = new prefs::CheckBox(QStringLiteral("Enable Corner Resize"), this);
+    prefs::placeTwips(*chkEnableResizing, 1700, 5000, 3000, kButtonHeight);
+    chkEnableResizing->hide();
+    btnSave->setEnabled(false);
+    connect(btnSave, &QPushButton::clicked, this, &PlanetPrefs::btnSave_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &PlanetPrefs::btnCancel_Click);
+    connect(btnHelp, &QPushButton::clicked, this, &PlanetPrefs::btnHelp_Click);
+}
+
+void PlanetPrefs::buildMenu()
+{
+    prefsMnuPopmenu = new QMenu(QStringLiteral("The main menu"), this);
+    mnuAbout = prefsMnuPopmenu->addAction(QStringLiteral("About Copperkin"), this, [] { aboutClickEvent(); });
+    prefsMnuPopmenu->addSeparator();
+    mnuCoffee = prefsMnuPopmenu->addAction(QStringLiteral("Donate a coffee with KoFi"), this,
+                                           [this] { mnuCoffee_ClickEvent(hWnd()); });
+    mnuSupport =
+        prefsMnuPopmenu->addAction(QStringLiteral("Contact Support"), this, [this] { mnuSupport_ClickEvent(hWnd()); });
+    prefsMnuPopmenu->addSeparator();
+    mnuClosePreferences =
+        prefsMnuPopmenu->addAction(QStringLiteral("Close Preferences"), this, &PlanetPrefs::btnCancel_Click);
+}
+
+void PlanetPrefs::bindControls()
+{
+    using S = Settings;
+    bindings = {
+        {general->chkGaugeFunctions, &S::gaugeFunctions},
+        {general->chkGenStartup, &S::startup},
+        {config->sliGaugeSize, &S::gaugeSize},
+        {config->cmbScrollWheelDirection, &S::scrollWheelDirection},
+        {config->chkEnableTooltips, &S::enableTooltips},
+        {config->chkEnableBalloonTooltips, &S::enableBalloonTooltips},
+        {config->chkShowTaskbar, &S::showTaskbar},
+        {sounds->chkEnableSounds, &S::enableSounds},
+        {development->cmbDebug, &S::debug},
+        {development->txtDblClickCommand, &S::dblClickCommand},
+        {development->txtOpenFile, &S::openFile},
+        {development->txtDefaultEditor, &S::defaultEditor},
+        {fonts->txtPrefsFont, &S::prefsFont},
+        {fonts->txtPrefsFontSize, &S::prefsFontSize},
+        {position->cmbAspectHidden, &S::aspectHidden},
+        {position->cmbWidgetPosition, &S::widgetPosition},
+        {position->cmbWidgetLandscape, &S::widgetLandscape},
+        {position->cmbWidgetPortrait, &S::widgetPortrait},
+        {position->txtLandscapeHoffset, &S::landscapeHoffset},
+        {position->txtLandscapeVoffset, &S::landscapeYoffset},
+        {position->txtPortraitHoffset, &S::portraitHoffset},
+        {position->txtPortraitYoffset, &S::portraitYoffset},
+        {window->cmbWindowLevel, &S::windowLevel},
+        {window->chkIgnoreMouse, &S::ignoreMouse},
+        {position->chkPreventDragging, &S::preventDragging},
+        {window->sliOpacity, &S::opacity},
+        {window->chkWidgetHidden, &S::widgetHidden},
+        {window->cmbHidingTime, &S::hidingTime},
+    };
+    // A control the user changes after loading shows a value they chose: Save writes it.
+    for (prefs::Binding& binding : bindings)
+        binding.onChange(this, [this, &binding] {
+            if (!loading_) binding.heldBack = false;
+        });
+}
+
+bool PlanetPrefs::IsVisible() const
+{
+    bool visible = false;
+    guarded({"IsVisible", "Form planetPrefs"}, [&] {
+        visible = prefsLoaded && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && isVisible();
+    });
+    return visible;
+}
+
+void PlanetPrefs::Form_Load()
+{
+    guarded({"Form_Load", "Form planetPrefs"}, [this] {
+        prefsResizeMode = false;
+        prefsFormHeight = 0;
+        tabIconSize = 600;
+        GlobalState& g = globals();
+        g.formXPos.clear();
+        g.formYPos.clear();
+        prefsLoaded = true;
+        btnSave->setEnabled(false);
+        setframeHeights();
+        populatePrefsComboBoxes();
+        adjustPrefsControls();
+        loadTabIcons("dark");
+        positionPrefsFramesButtons();
+        showLastTab();
+        // Placed once its size is known, so that centring uses the real size.
+        readPrefsPosition();
+        loadPrefsAboutText();
+        positionTimer->setEnabled(true);
+    });
+}
+
+void PlanetPrefs::enableSave() { btnSave->setEnabled(true); }
+
+void PlanetPrefs::popupPrefsMenu() { prefsMnuPopmenu->popup(QCursor::pos()); }
+
+void PlanetPrefs::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) popupPrefsMenu();
+    event->accept();
+}
+
+void PlanetPrefs::mouseMoveEvent(QMouseEvent* event)
+{
+    // Over the form's own background the About text's scroll bar is covered again.
+    about->fraScrollbarCover->show();
+    PlatformForm::mouseMoveEvent(event);
+}
+
+void PlanetPrefs::closeEvent(QCloseEvent* event)
+{
+    // Closing from the title bar unloads the window, as Close does.
+    event->ignore();
+    btnCancel_Click();
+}
+
+void PlanetPrefs::onUnload()
+{
+    guarded({"Form_Unload", "Form planetPrefs"}, [this] {
+        prefsLoaded = false;
+        positionTimer->setEnabled(false);
+        themeTimer->setEnabled(false);
+        writePrefsPosition();
+    });
 }
 
 PlanetPrefs& planetPrefs()
 {
     const bool loading = !toolkit::formInstance<PlanetPrefs>().loaded();
     PlanetPrefs& prefs = toolkit::formInstance<PlanetPrefs>().get();
-    // Loading places the window, shown or not, so that unloading saves a real place.
-    if (loading) readPrefsPosition();
+    if (loading) prefs.Form_Load();
     return prefs;
 }
+
 bool planetPrefsLoaded() { return toolkit::formInstance<PlanetPrefs>().loaded(); }
+
 void unloadPlanetPrefs() { toolkit::formInstance<PlanetPrefs>().unload(); }
 
 bool planetPrefsIsVisible()
@@ -28,7 +233,5 @@ bool planetPrefsIsVisible()
 }
 
 void loadPlanetPrefsHidden() { planetPrefs(); }
-
-void PlanetPrefs::onUnload() { writePrefsPosition(); }
 
 } // namespace copperkin

@@ -1,31 +1,114 @@
 #pragma once
-// The preferences window. Its tabs and controls arrive with the preferences
-// work; for now it is a plain window in its future home.
+// The preferences window: eight tabs of controls that edit every setting, with
+// Help, Save and Close below. It is the host of the panels: it loads them from
+// the in-memory settings, switches between them, saves them and closes.
+#include "prefs/bindings.h"
+#include "prefs/panels/panels.h"
+#include "prefs/tabs.h"
 #include "toolkit/platformform.h"
+#include "toolkit/timer.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace copperkin {
 
-class PlanetPrefs : public toolkit::PlatformForm {
+class PlanetPrefs : public toolkit::PlatformForm, public prefs::PanelHost {
     Q_OBJECT
 public:
     PlanetPrefs();
+    ~PlanetPrefs() override;
 
-    // Asking does not load the window.
-    bool IsVisible() const { return isVisible(); }
+    // Loaded, neither minimised nor maximised, and shown. Asking never loads the window.
+    bool IsVisible() const;
+
+    // Form-level state, reset by every load.
+    bool prefsLoaded = false;
+    bool prefsResizeMode = false;
+    int prefsFormHeight = 0; // twips; the height the last tab selection fitted
+    int tabIconSize = 600;
+
+    void Form_Load();
+    void populatePrefsComboBoxes();
+    void adjustPrefsControls();
+    void setframeHeights();
+    void positionPrefsFramesButtons();
+    void showLastTab();
+    void picButtonMouseUpEvent(const prefs::Tab& tab);
+    void clearBorderStyle();
+    void loadPrefsAboutText();
+    void btnSave_Click();
+    void btnCancel_Click();
+    void btnHelp_Click();
+
+    prefs::GeneralPanel* general;
+    prefs::ConfigPanel* config;
+    prefs::FontsPanel* fonts;
+    prefs::SoundsPanel* sounds;
+    prefs::PositionPanel* position;
+    prefs::DevelopmentPanel* development;
+    prefs::WindowPanel* window;
+    prefs::AboutPanel* about;
+    // Left to right: General, Config., Fonts, Sounds, Position, Development, Window, About.
+    std::array<prefs::Tab, 8> tabs;
+    const prefs::Tab& tab(const std::string& value) const;
+
+    QPushButton* btnHelp;
+    QPushButton* btnSave;
+    QPushButton* btnCancel;
+    QLabel* lblAsterix;
+    prefs::CheckBox* chkEnableResizing;
+
+    std::unique_ptr<toolkit::Timer> positionTimer; // 10 s: keeps the window's place
+    std::unique_ptr<toolkit::Timer> themeTimer;    // 10 s: follows the system's appearance
+
+    QMenu* prefsMnuPopmenu;
+    QAction* mnuAbout;
+    QAction* mnuCoffee;
+    QAction* mnuSupport;
+    QAction* mnuClosePreferences;
+
+    // The controls that edit a setting.
+    std::vector<prefs::Binding> bindings;
+
+    void enableSave() override;
+    void popupPrefsMenu() override;
+    platform::WindowHandle owner() override { return hWnd(); }
 
 protected:
-    // The window keeps its place for the next time.
     void onUnload() override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void buildTabs();
+    void buildButtons();
+    void buildMenu();
+    void bindControls();
+    void loadTabIcons(const std::string& scheme);
+    void copyControlsToSettings();
+    void writeSettingsFile();
+    bool loading_ = false;
 };
 
+// The window, loaded (and Form_Load run) on first use.
 PlanetPrefs& planetPrefs();
 bool planetPrefsLoaded();
 void unloadPlanetPrefs();
 
-// True when the window is loaded and visible; never loads it.
+// True when the window is loaded, shown and neither minimised nor maximised; never loads it.
 bool planetPrefsIsVisible();
 
 // Loads the window without showing it.
 void loadPlanetPrefsHidden();
+
+// The executable's full path as the start-at-login entry holds it, in double quotes.
+std::string startupCommand();
 
 } // namespace copperkin

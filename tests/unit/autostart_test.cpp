@@ -31,3 +31,20 @@ TEST(Autostart, OtherKeysAreNotWritten)
     registry.saveString(0x80000002u, kRunSubKey, "CopperkinWidget", "x");
     EXPECT_FALSE(std::filesystem::exists(home.configHome() + "/autostart"));
 }
+
+TEST(Autostart, ExecLineQuotesAndEscapesThePathAsDesktopEntriesRequire)
+{
+    const struct {
+        const char* runValue;
+        const char* exec;
+    } cases[] = {
+        {R"("/opt/copperkin/Copperkin")", R"("/opt/copperkin/Copperkin")"},
+        {R"("/home/ann/My Apps/Copperkin")", R"("/home/ann/My Apps/Copperkin")"},
+        {R"("/home/ann/100%/Copperkin")", R"("/home/ann/100%%/Copperkin")"},
+        {R"("/home/ann/$HOME/Copperkin")", R"("/home/ann/\\$HOME/Copperkin")"},
+        {R"("/home/ann/a\b/Copperkin")", R"("/home/ann/a\\\\b/Copperkin")"},
+        {R"("/home/ann/say "hi"/Copperkin")", R"("/home/ann/say \\"hi\\"/Copperkin")"},
+        {R"(/bare/Copperkin)", R"("/bare/Copperkin")"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(execLine(c.runValue), c.exec) << c.runValue;
+}

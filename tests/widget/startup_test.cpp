@@ -23,7 +23,8 @@ TEST_F(Startup, FirstStartCreatesTheFileShowsPreferencesAndClearsTheFlag)
 {
     std::filesystem::remove_all(home.configHome());
     start();
-    EXPECT_EQ(settingsText(), "[Software\\Copperkin]\r\nfirstTimeRun=false\r\n");
+    // Loading the window selects its last tab, which is written at once.
+    EXPECT_EQ(settingsText(), "[Software\\Copperkin]\r\nlastSelectedTab=general\r\nfirstTimeRun=false\r\n");
     EXPECT_TRUE(planetPrefsIsVisible());
     EXPECT_EQ(planetPrefs().windowTitle(), "Copperkin Preferences");
     ASSERT_NE(widgetHost().planetForm(), nullptr);
@@ -37,7 +38,7 @@ TEST_F(Startup, FirstRunFlagOtherThanExactlyTrueIsLeftAlone)
     givenSettings(settings);
     start();
     EXPECT_FALSE(planetPrefsIsVisible());
-    EXPECT_EQ(settingsText(), settings);
+    EXPECT_EQ(settingsText(), settings + "lastSelectedTab=general\r\n");
 }
 
 TEST_F(Startup, UnhideArgumentWritesTheRequestAndEnds)

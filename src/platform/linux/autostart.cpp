@@ -8,6 +8,24 @@
 
 namespace copperkin::platform {
 
+std::string execLine(const std::string& command)
+{
+    // The Run value holds the executable's path in double quotes, as Windows wants it.
+    std::string program = command;
+    if (program.size() >= 2 && program.front() == '"' && program.back() == '"')
+        program = program.substr(1, program.size() - 2);
+    // One quoted argument: inside the quotes " ` $ and \ take a backslash, a literal %
+    // is written %%; then the value as a whole doubles every backslash once more.
+    std::string quoted = "\"";
+    for (const char c : program) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        if (c == '%') quoted += '%';
+        quoted += c;
+    }
+    quoted += '"';
+    return replaceAll(quoted, "\\", "\\\\");
+}
+
 void AutostartRegistry::saveString(std::uintptr_t rootKey, const std::string& subKey, const std::string& valueName,
                                    const std::string& data)
 {
@@ -29,7 +47,7 @@ void AutostartRegistry::saveString(std::uintptr_t rootKey, const std::string& su
                               "Name=Copperkin\n"
                               "Comment=The Copperkin desktop widget\n"
                               "Exec=" +
-                                  data +
+                                  execLine(data) +
                                   "\n"
                                   "X-GNOME-Autostart-enabled=true\n");
 }

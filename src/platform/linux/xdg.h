@@ -6,6 +6,10 @@ namespace copperkin::platform {
 // $XDG_CONFIG_HOME, or ~/.config; empty when neither is known.
 std::string xdgConfigHome();
 
+// The Exec= value of a desktop entry that starts the program whose path command
+// holds (in double quotes or bare), quoted and escaped as desktop entries require.
+std::string execLine(const std::string& command);
+
 // There is no registry here. The one value the program writes, the start-at-login
 // entry under the Run key, becomes an XDG autostart file; other values are dropped.
 class AutostartRegistry : public Registry {

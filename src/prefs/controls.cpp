@@ -1,0 +1,145 @@
+#include "prefs/controls.h"
+
+#include "core/vberror.h"
+#include "placement/twips.h"
+
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace copperkin::prefs {
+
+namespace {
+
+// The design rectangle is kept on the control, so that a later layout can
+// scale from it and tests can read the twips the window was built with.
+constexpr const char* kDesignRect = "designTwips";
+
+int toPixels(int twips, int perPixel) { return static_cast<int>(std::lround(double(twips) / perPixel)); }
+
+QRect designRect(const QWidget& control) { return control.property(kDesignRect).toRect(); }
+
+} // namespace
+
+int pixelsX(int twips) { return toPixels(twips, twipsPerPixelX()); }
+int pixelsY(int twips) { return toPixels(twips, twipsPerPixelY()); }
+int twipsX(int pixels) { return pixels * twipsPerPixelX(); }
+int twipsY(int pixels) { return pixels * twipsPerPixelY(); }
+
+void placeTwips(QWidget& control, int left, int top, int width, int height)
+{
+    control.setProperty(kDesignRect, QRect(left, top, width, height));
+    control.setGeometry(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
+}
+
+int controlLeft(const QWidget& control) { return designRect(control).left(); }
+int controlTop(const QWidget& control) { return designRect(control).top(); }
+int controlWidth(const QWidget& control) { return designRect(control).width(); }
+int controlHeight(const QWidget& control) { return designRect(control).height(); }
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::stateChanged, this, &CheckBox::Click);
+}
+
+int CheckBox::Value() const
+{
+    switch (checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void CheckBox::setValue(int value)
+{
+    if (value < 0 || value > 2) throw VbError::invalidPropertyValue();
+    setTristate(value == 2 || isTristate());
+    setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::Click);
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count()) throw VbError::invalidPropertyValue();
+    setCurrentIndex(index);
+}
+
+Slider::Slider(int minimum, int maximum, QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setRange(minimum, maximum);
+    setValue(100);
+    connect(this, &QSlider::valueChanged, this, &Slider::Change);
+    connect(this, &QSlider::sliderReleased, this, &Slider::Click);
+    connect(this, &QSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderMove) emit Click();
+    });
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { setMouseTracking(true); }
+
+Frame* Frame::inner(QWidget* parent)
+{
+    auto* frame = new Frame(QString(), parent);
+    frame->setFlat(true);
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    return frame;
+}
+
+void Frame::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(buttonNumber(event->button()), 0, twipsX(at.x()), twipsY(at.y()));
+    event->accept();
+}
+
+void Frame::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove();
+    QGroupBox::mouseMoveEvent(event);
+}
+
+int buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+QLabel* addLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                 Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    placeTwips(*label, left, top, width, height);
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(caption, parent);
+    placeTwips(*button, left, top, width, height);
+    return button;
+}
+
+} // namespace copperkin::prefs

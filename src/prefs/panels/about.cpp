@@ -1,0 +1,90 @@
+#include "prefs/panels/panels.h"
+
+#include "menu/menuform.h"
+#include "shell/links.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+namespace copperkin::prefs {
+
+namespace {
+constexpr int kTextLeft = 240;
+constexpr int kTextTop = 1000;
+constexpr int kTextWidth = 7755;
+constexpr int kTextHeight = 6400;
+constexpr int kButtonTop = 7650;
+constexpr int kButtonWidth = 1700;
+constexpr int kButtonHeight = 375;
+} // namespace
+
+AboutPanel::AboutPanel(QWidget* form, PanelHost& panelHost)
+    : Panel(form, panelHost, QStringLiteral("About"), /*withInnerFrame=*/false)
+{
+    addLabel(frame, QStringLiteral("Copperkin, a coin for your desktop.  Version"), kTextLeft, 400, 3300, 255);
+    lblMajorVersion = addLabel(frame, QString(), 3540, 400, 240, 255, Qt::AlignRight | Qt::AlignTop);
+    addLabel(frame, QStringLiteral("."), 3780, 400, 60, 255);
+    lblMinorVersion = addLabel(frame, QString(), 3840, 400, 240, 255, Qt::AlignHCenter | Qt::AlignTop);
+    addLabel(frame, QStringLiteral("."), 4080, 400, 60, 255);
+    lblRevisionNum = addLabel(frame, QString(), 4140, 400, 240, 255);
+    addLabel(frame, QStringLiteral("Pictures, sounds and texts made for this program."), kTextLeft, 680, 7000, 255);
+
+    txtAboutText = new QPlainTextEdit(frame);
+    txtAboutText->setReadOnly(true);
+    txtAboutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    placeTwips(*txtAboutText, kTextLeft, kTextTop, kTextWidth, kTextHeight);
+    txtAboutText->viewport()->installEventFilter(this);
+    txtAboutText->verticalScrollBar()->installEventFilter(this);
+
+    // Lies over the text box's scroll bar, which shows only while the pointer is on the text.
+    fraScrollbarCover = new QFrame(frame);
+    fraScrollbarCover->setAutoFillBackground(true);
+    fraScrollbarCover->setMouseTracking(true);
+    const int barWidth = twipsX(txtAboutText->verticalScrollBar()->sizeHint().width());
+    placeTwips(*fraScrollbarCover, kTextLeft + kTextWidth - barWidth - 30, kTextTop + 30, barWidth, kTextHeight - 60);
+    fraScrollbarCover->installEventFilter(this);
+
+    const int step = kButtonWidth + 240;
+    btnDonate = addButton(frame, QStringLiteral("&Donate"), kTextLeft, kButtonTop, kButtonWidth, kButtonHeight);
+    btnUpdate = addButton(frame, QStringLiteral("&Update"), kTextLeft + step, kButtonTop, kButtonWidth, kButtonHeight);
+    btnFacebook =
+        addButton(frame, QStringLiteral("&Facebook"), kTextLeft + 2 * step, kButtonTop, kButtonWidth, kButtonHeight);
+    btnAboutDebugInfo =
+        addButton(frame, QStringLiteral("Debug &Info."), kTextLeft + 3 * step, kButtonTop, kButtonWidth, kButtonHeight);
+
+    connect(btnAboutDebugInfo, &QPushButton::clicked, this, &AboutPanel::btnAboutDebugInfo_Click);
+    connect(btnDonate, &QPushButton::clicked, this, &AboutPanel::btnDonate_Click);
+    connect(btnFacebook, &QPushButton::clicked, this, &AboutPanel::btnFacebook_Click);
+    connect(btnUpdate, &QPushButton::clicked, this, &AboutPanel::btnUpdate_Click);
+    connect(frame, &Frame::MouseMove, fraScrollbarCover, &QWidget::show);
+    offersMenu(frame);
+}
+
+bool AboutPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) fraScrollbarCover->hide();
+    return Panel::eventFilter(watched, event);
+}
+
+void AboutPanel::btnAboutDebugInfo_Click()
+{
+    guarded({"btnAboutDebugInfo_Click", "Form planetPrefs"},
+            [] { platform::messageBox("The debug mode is not yet enabled.", platform::MsgStyle::OkOnly, kAppTitle); });
+}
+
+void AboutPanel::btnDonate_Click()
+{
+    guarded({"btnDonate_Click", "Form planetPrefs"}, [this] { mnuCoffee_ClickEvent(host.owner()); });
+}
+
+void AboutPanel::btnFacebook_Click()
+{
+    guarded({"btnFacebook_Click", "Form planetPrefs"}, [] { menuForm().mnuFacebook_Click(); });
+}
+
+void AboutPanel::btnUpdate_Click()
+{
+    guarded({"btnUpdate_Click", "Form planetPrefs"}, [] { menuForm().mnuLatest_Click(); });
+}
+
+} // namespace copperkin::prefs

@@ -1,0 +1,57 @@
+#include "prefs/panels/panels.h"
+
+namespace copperkin::prefs {
+
+GeneralPanel::GeneralPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("General"))
+{
+    addRowLabel(QStringLiteral("Auto Start :"), 300);
+    chkGenStartup = inColumn(new CheckBox(QStringLiteral("Run this widget at Windows Startup *"), innerFrame), 300);
+
+    addRowLabel(QStringLiteral("Stamp Functions :"), 1000);
+    chkGaugeFunctions = inColumn(new CheckBox(QStringLiteral("Double Click Enabled *"), innerFrame), 1000);
+    addNote(QStringLiteral("When checked this box enables the double click functionality. That's it! *"), 1400, 2);
+
+    savesOnly(chkGenStartup, &CheckBox::Click);
+    savesOnly(chkGaugeFunctions, &CheckBox::Click);
+    offersMenu(frame);
+    offersMenu(innerFrame);
+}
+
+SoundsPanel::SoundsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("Sounds"))
+{
+    addRowLabel(QStringLiteral("Audio :"), 300);
+    chkEnableSounds = inColumn(new CheckBox(QStringLiteral("Enable Sounds for the Animations "), innerFrame), 300);
+    addNote(QStringLiteral("When checked, this box enables all the sounds used during any animation/interaction "
+                           "with the main program."),
+            700, 3);
+
+    savesOnly(chkEnableSounds, &CheckBox::Click);
+    offersMenu(frame);
+    offersMenu(innerFrame);
+}
+
+FontsPanel::FontsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("Fonts"))
+{
+    addRowLabel(QStringLiteral("Config Window Font:"), 300);
+    txtPrefsFont = inColumn(new TextBox(innerFrame), 300, 3600);
+    txtPrefsFont->setReadOnly(true);
+    btnPrefsFont = addButton(innerFrame, QStringLiteral("Font"), kFieldLeft + 3720, 285, 1000, 345);
+
+    addRowLabel(QStringLiteral("Font Size :"), 800);
+    txtPrefsFontSize = inColumn(new TextBox(innerFrame), 800, 900);
+    txtPrefsFontSize->setReadOnly(true);
+
+    addRowLabel(QStringLiteral("Resized Font Size :"), 1300);
+    txtPrefsFontCurrentSize = inColumn(new TextBox(innerFrame), 1300, 900);
+    txtPrefsFontCurrentSize->setReadOnly(true);
+
+    addNote(QStringLiteral("The font chosen here is used by this preferences window only. Choose it with the "
+                           "Font button; a small font of about 8pt suits the window best."),
+            1850, 3);
+
+    savesOnly(txtPrefsFont, &TextBox::Change);
+    offersMenu(frame);
+    offersMenu(innerFrame);
+}
+
+} // namespace copperkin::prefs

@@ -1,0 +1,45 @@
+#include "prefs/panels/panel.h"
+
+#include "state/globals.h"
+#include "widget/cwplanet.h"
+
+namespace copperkin::prefs {
+
+Panel::Panel(QWidget* form, PanelHost& panelHost, const QString& caption, bool withInnerFrame)
+    : QObject(form), frame(new Frame(caption, form)), innerFrame(nullptr), host(panelHost)
+{
+    placeTwips(*frame, 240, 1150, kWidth, 3000);
+    if (withInnerFrame) innerFrame = Frame::inner(frame);
+}
+
+void Panel::setHeightTwips(int height)
+{
+    placeTwips(*frame, controlLeft(*frame), controlTop(*frame), controlWidth(*frame), height);
+    if (innerFrame) placeTwips(*innerFrame, kInnerLeft, kInnerTop, kInnerWidth, height - kInnerTop - 90);
+}
+
+QLabel* Panel::addRowLabel(const QString& text, int top)
+{
+    return addLabel(innerFrame, text, 0, top + 30, kLabelWidth, kRowHeight, Qt::AlignRight | Qt::AlignTop);
+}
+
+QLabel* Panel::addNote(const QString& text, int top, int lines, int left)
+{
+    return addLabel(innerFrame, text, left, top, kInnerWidth - left - 120, lines * kNoteLine);
+}
+
+void Panel::offersMenu(Frame* menuFrame)
+{
+    connect(menuFrame, &Frame::MouseDown, this, [this](int button) {
+        if (button == 2) host.popupPrefsMenu();
+    });
+}
+
+cwPlanet& Panel::coin()
+{
+    cwPlanet* planet = globals().planetWidget;
+    if (!planet) throw VbError::objectNotSet();
+    return *planet;
+}
+
+} // namespace copperkin::prefs

@@ -1,0 +1,127 @@
+#include "prefs/panels/panels.h"
+
+#include "core/vbconv.h"
+#include "settings/flags.h"
+#include "state/globals.h"
+#include "widget/cfmain.h"
+#include "widget/cwplanet.h"
+
+namespace copperkin::prefs {
+
+namespace {
+
+bool inLandscape() { return globals().screenOrientation == "landscape"; }
+
+QString pixelText(const std::string& label, const std::string& value)
+{
+    return QString::fromStdString(label + value + "px");
+}
+
+} // namespace
+
+PositionPanel::PositionPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("Position"))
+{
+    constexpr int kListWidth = 2600;
+    constexpr int kBoxWidth = 1200;
+    addRowLabel(QStringLiteral("Aspect Ratio Hidden Mode :"), 300);
+    cmbAspectHidden = inColumn(new ComboBox(innerFrame), 300, kListWidth);
+    addNote(QStringLiteral("Tablets only: hides the widget while the screen is in the chosen orientation."), 700, 2);
+
+    addRowLabel(QStringLiteral("Widget Position by Percent:"), 1400);
+    cmbWidgetPosition = inColumn(new ComboBox(innerFrame), 1400, kListWidth);
+    addNote(QStringLiteral("Tablets only: keeps the widget at the same proportional place when the screen turns."),
+            1800, 2);
+
+    addRowLabel(QStringLiteral("Widget Locked in Landscape:"), 2500);
+    cmbWidgetLandscape = inColumn(new ComboBox(innerFrame), 2500, kListWidth);
+    addRowLabel(QStringLiteral("Landscape Left X pos :"), 2950);
+    txtLandscapeHoffset = inColumn(new TextBox(innerFrame), 2950, kBoxWidth);
+    addLabel(innerFrame, QStringLiteral("(px)"), kFieldLeft + kBoxWidth + 120, 2980, 600, 240);
+    addRowLabel(QStringLiteral("Landscape Top Y pos :"), 3400);
+    txtLandscapeVoffset = inColumn(new TextBox(innerFrame), 3400, kBoxWidth);
+
+    addRowLabel(QStringLiteral("Widget Locked in Portrait:"), 4100);
+    cmbWidgetPortrait = inColumn(new ComboBox(innerFrame), 4100, kListWidth);
+    addRowLabel(QStringLiteral("Portrait Left X pos :"), 4550);
+    txtPortraitHoffset = inColumn(new TextBox(innerFrame), 4550, kBoxWidth);
+    addLabel(innerFrame, QStringLiteral("(px)"), kFieldLeft + kBoxWidth + 120, 4580, 600, 240);
+    addRowLabel(QStringLiteral("Portrait Top Y pos :"), 5000);
+    txtPortraitYoffset = inColumn(new TextBox(innerFrame), 5000, kBoxWidth);
+
+    chkPreventDragging = inColumn(new CheckBox(QStringLiteral("Widget Position Locked. *"), innerFrame), 5700);
+    addNote(QStringLiteral("Locked in place, the widget cannot be dragged; the boxes of the current orientation "
+                           "show where it stands."),
+            6100, 2);
+
+    connect(cmbAspectHidden, &ComboBox::Click, this, &PositionPanel::cmbAspectHidden_Click);
+    connect(cmbWidgetPosition, &ComboBox::Click, this, &PositionPanel::cmbWidgetPosition_Click);
+    savesOnly(cmbWidgetLandscape, &ComboBox::Click);
+    savesOnly(cmbWidgetPortrait, &ComboBox::Click);
+    for (TextBox* box : {txtLandscapeHoffset, txtLandscapeVoffset, txtPortraitHoffset, txtPortraitYoffset})
+        savesOnly(box, &TextBox::Change);
+    connect(chkPreventDragging, &CheckBox::Click, this, &PositionPanel::chkPreventDragging_Click);
+    // The outer frame has no menu of its own; only the inner one offers it.
+    offersMenu(innerFrame);
+}
+
+void PositionPanel::cmbAspectHidden_Click()
+{
+    changeHandler("cmbAspectHidden_Click", [this] {
+        const std::string& orientation = globals().screenOrientation;
+        const int entry = cmbAspectHidden->ListIndex();
+        const bool hidden = (orientation == "portrait" && entry == AspectHidden::InPortrait) ||
+                            (orientation == "landscape" && entry == AspectHidden::InLandscape);
+        coin().setHidden(hidden);
+    });
+}
+
+void PositionPanel::cmbWidgetPosition_Click()
+{
+    const ErrorSite site{"cmbWidgetPosition_Click", "Form planetPrefs"};
+    host.enableSave();
+    const int entry = cmbWidgetPosition->ListIndex();
+    if (entry != 0 && entry != 1) return;
+    const bool proportional = entry == 1;
+    // Proportional placement and the locked placements exclude each other.
+    if (proportional) {
+        guarded(site, [this] { cmbWidgetLandscape->setListIndex(0); });
+        guarded(site, [this] { cmbWidgetPortrait->setListIndex(0); });
+    }
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmbWidgetLandscape, cmbWidgetPortrait, txtLandscapeHoffset,
+                                         txtLandscapeVoffset, txtPortraitHoffset, txtPortraitYoffset})
+        guarded(site, [&] { control->setEnabled(!proportional); });
+}
+
+void PositionPanel::chkPreventDragging_Click()
+{
+    const ErrorSite site{"chkPreventDragging_Click", "Form planetPrefs"};
+    host.enableSave();
+    const bool locked = chkPreventDragging->Value() == 1;
+    guarded(site, [&] { coin().setLocked(locked); });
+    globals().preventDragging = locked ? "1" : "0";
+    TextBox* left = inLandscape() ? txtLandscapeHoffset : txtPortraitHoffset;
+    TextBox* top = inLandscape() ? txtLandscapeVoffset : txtPortraitYoffset;
+    guarded(site, [&] {
+        if (!locked) {
+            left->setText(std::string());
+            top->setText(std::string());
+            return;
+        }
+        const toolkit::Form* form = widgetHost().planetForm();
+        if (!form) throw VbError::objectNotSet();
+        left->setText(CStr(std::int64_t{form->left()}));
+        top->setText(CStr(std::int64_t{form->top()}));
+    });
+}
+
+void PositionPanel::showLastSampledPosition()
+{
+    const GlobalState& g = globals();
+    TextBox* left = inLandscape() ? txtLandscapeHoffset : txtPortraitHoffset;
+    TextBox* top = inLandscape() ? txtLandscapeVoffset : txtPortraitYoffset;
+    left->setToolTip(pixelText("Last Sampled Form X Horizontal Position : ", g.maximiseFormX));
+    top->setToolTip(pixelText("Last Sampled Form Y Vertical Position : ", g.maximiseFormY));
+}
+
+} // namespace copperkin::prefs

@@ -1,0 +1,81 @@
+#include "prefs/panels/panels.h"
+
+#include "core/vbconv.h"
+#include "prefs/checktext.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
+#include "widget/cwplanet.h"
+#include "widget/frmtimer.h"
+
+namespace copperkin::prefs {
+
+WindowPanel::WindowPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("Window"))
+{
+    addRowLabel(QStringLiteral("Window Level :"), 300);
+    cmbWindowLevel = inColumn(new ComboBox(innerFrame), 300, 3400);
+    addNote(QStringLiteral("This setting controls the relative layering of this widget. You may use it to place it "
+                           "on top of other windows or underneath. "),
+            700, 2);
+
+    addRowLabel(QStringLiteral("Opacity:"), 1400);
+    sliOpacity = inColumn(new Slider(20, 100, innerFrame), 1370, kFieldWidth, 420);
+    sliOpacity->setTickPosition(QSlider::TicksBelow);
+    sliOpacity->setTickInterval(10);
+    addLabel(innerFrame, QStringLiteral("20%"), kFieldLeft, 1820, 800, 240);
+    addLabel(innerFrame, QStringLiteral("100%"), kFieldLeft + kFieldWidth - 800, 1820, 800, 240,
+             Qt::AlignRight | Qt::AlignTop);
+    addNote(QStringLiteral("Set the program transparency level. *"), 2100, 1);
+
+    chkIgnoreMouse = inColumn(new CheckBox(QStringLiteral("Ignore Mouse *"), innerFrame), 2600);
+    addNote(QStringLiteral("Checking this box causes the program to ignore all mouse events except right click menu "
+                           "interactions."),
+            3000, 2);
+
+    fraHiding = new Frame(QString(), innerFrame);
+    placeTwips(*fraHiding, 0, 3650, kInnerWidth - 60, 2200);
+    addLabel(fraHiding, QStringLiteral("Hiding :"), 0, 330, kLabelWidth, kRowHeight, Qt::AlignRight | Qt::AlignTop);
+    chkWidgetHidden = new CheckBox(QStringLiteral("Hiding Widget *"), fraHiding);
+    placeTwips(*chkWidgetHidden, kFieldLeft, 300, kFieldWidth, kRowHeight);
+    addLabel(fraHiding,
+             QStringLiteral("Can also be hidden using the widget's right click menu. Note: if set from the menu it "
+                            "will re-appear automatically within the number of minutes selected below."),
+             kFieldLeft, 700, kFieldWidth, 3 * kNoteLine);
+    cmbHidingTime = new ComboBox(fraHiding);
+    placeTwips(*cmbHidingTime, kFieldLeft, 1500, 2200, kRowHeight);
+
+    savesOnly(cmbWindowLevel, &ComboBox::Click);
+    connect(sliOpacity, &Slider::Change, this, &WindowPanel::sliOpacity_Change);
+    savesOnly(sliOpacity, &Slider::Click);
+    connect(chkIgnoreMouse, &CheckBox::Click, this, &WindowPanel::chkIgnoreMouse_Click);
+    connect(chkWidgetHidden, &CheckBox::Click, this, &WindowPanel::chkWidgetHidden_Click);
+    savesOnly(cmbHidingTime, &ComboBox::Click);
+    offersMenu(frame);
+    offersMenu(innerFrame);
+}
+
+void WindowPanel::sliOpacity_Change()
+{
+    changeHandler("sliOpacity_Change", [this] {
+        coin().setOpacity(sliOpacity->Value() / 100.0);
+        globals().opacity = CStr(std::int64_t{sliOpacity->Value()});
+    });
+}
+
+void WindowPanel::chkIgnoreMouse_Click()
+{
+    changeHandler("chkIgnoreMouse_Click", [this] { globals().ignoreMouse = checkText(*chkIgnoreMouse); });
+}
+
+void WindowPanel::chkWidgetHidden_Click()
+{
+    changeHandler("chkWidgetHidden_Click", [this] {
+        const bool hiding = chkWidgetHidden->Value() == 1;
+        coin().setHidden(hiding);
+        frmTimer().revealWidgetTimer->setEnabled(hiding);
+        globals().widgetHidden = hiding ? "1" : "0";
+        // Kept in the file at once: a hidden coin stays hidden across a restart.
+        writeSetting("widgetHidden", globals().widgetHidden);
+    });
+}
+
+} // namespace copperkin::prefs

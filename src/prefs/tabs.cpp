@@ -1,0 +1,74 @@
+#include "prefs/tabs.h"
+
+#include "core/paths.h"
+
+#include <QMouseEvent>
+
+namespace copperkin::prefs {
+
+namespace {
+constexpr int kTabHeight = 1140;
+constexpr int kIconSize = 600;
+constexpr int kIconLeft = 165;
+constexpr int kIconTop = 225;
+constexpr int kCaptionTop = 870;
+} // namespace
+
+TabIcon::TabIcon(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+
+namespace {
+void loadInto(QPixmap& picture, const std::string& path)
+{
+    QPixmap loaded;
+    if (fileExists(path) && loaded.load(QString::fromStdString(path))) picture = loaded;
+}
+} // namespace
+
+void TabIcon::loadPictures(const std::string& normalPath, const std::string& pressedPath)
+{
+    loadInto(normal_, normalPath);
+    loadInto(pressedPicture_, pressedPath);
+    setPixmap(pressed_ ? pressedPicture_ : normal_);
+}
+
+void TabIcon::setPressed(bool pressed)
+{
+    pressed_ = pressed;
+    setPixmap(pressed_ ? pressedPicture_ : normal_);
+}
+
+void TabIcon::mousePressEvent(QMouseEvent* event)
+{
+    emit MouseDown(buttonNumber(event->button()));
+    event->accept();
+}
+
+void TabIcon::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseUp(buttonNumber(event->button()));
+    emit Click();
+    event->accept();
+}
+
+void Tab::setBorder(bool shown) const { frame->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame); }
+
+bool Tab::bordered() const { return frame->frameShape() == QFrame::Box; }
+
+Tab makeTab(QWidget* form, const std::string& value, const std::string& iconPrefix, const QString& caption, int left,
+            int width, Frame* panel)
+{
+    Tab tab{value, iconPrefix};
+    tab.frame = new QFrame(form);
+    tab.frame->setFrameShadow(QFrame::Plain);
+    placeTwips(*tab.frame, left, -15, width, kTabHeight);
+    tab.caption = addLabel(tab.frame, caption, 0, kCaptionTop, width, 240, Qt::AlignHCenter | Qt::AlignTop);
+    tab.caption->setWordWrap(false);
+    const int iconLeft = (width - kIconSize) / 2 < kIconLeft ? (width - kIconSize) / 2 : kIconLeft;
+    tab.icon = new TabIcon(tab.frame);
+    placeTwips(*tab.icon, iconLeft, kIconTop, kIconSize, kIconSize);
+    tab.panel = panel;
+    tab.setBorder(false);
+    return tab;
+}
+
+} // namespace copperkin::prefs

@@ -1,0 +1,58 @@
+#pragma once
+// The tab bar: eight small frames, each with a caption and an icon that has a
+// normal and a pressed picture. Only the icons take the mouse.
+#include "prefs/controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+#include <string>
+
+namespace copperkin::prefs {
+
+// A tab's icon with its normal and its pressed picture. The two pictures are one
+// control showing one or the other, so that the release of a press always reaches
+// the icon that was pressed, wherever the pointer is by then.
+class TabIcon : public QLabel {
+    Q_OBJECT
+public:
+    explicit TabIcon(QWidget* parent);
+    // Loads the two pictures; a missing or unreadable file keeps the old picture.
+    void loadPictures(const std::string& normalPath, const std::string& pressedPath);
+    bool pressed() const { return pressed_; }
+    void setPressed(bool pressed);
+signals:
+    void MouseDown(int button);
+    void MouseUp(int button);
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap normal_;
+    QPixmap pressedPicture_;
+    bool pressed_ = false;
+};
+
+// A tab of the bar, with the panel it shows.
+struct Tab {
+    std::string value;      // what lastSelectedTab holds for it: "general" ...
+    std::string iconPrefix; // the icon files' prefix: "general" for "general-icon-dark-600.jpg"
+    QFrame* frame = nullptr;
+    QLabel* caption = nullptr;
+    TabIcon* icon = nullptr;
+    Frame* panel = nullptr;
+
+    // Border style 1 (a single line) or 0 (none).
+    void setBorder(bool shown) const;
+    bool bordered() const;
+};
+
+// Builds a tab's frame at its design left and width on the form.
+Tab makeTab(QWidget* form, const std::string& value, const std::string& iconPrefix, const QString& caption, int left,
+            int width, Frame* panel);
+
+} // namespace copperkin::prefs
