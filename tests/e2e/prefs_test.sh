@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The preferences window on a real desktop: opened from the coin's menu, changed
+# with the mouse and the keyboard, saved; minimised and brought back by the menu.
+source "$(dirname "$0")/harness.sh"
+
+# At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
+readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
+PREFS_WINDOW=""
+
+# A menu or a list's popup: the program's override-redirect window named after it.
+popup_is_open() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
+        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+
+# "Widget Preferences", the menu's second row.
+choose_widget_preferences() {
+    local left top
+    read -r left top _ <<<"$(e2e_window_geometry)"
+    # Onto the coin from beside it, as a hand comes to it.
+    pointer_to $((left + COIN_CENTRE_X - 20)) $((top + COIN_CENTRE_Y))
+    pointer_to $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
+    xdotool click 3
+    e2e_wait_until popup_is_open || e2e_fail "no menu after the right-click"
+    xdotool key Down Down Return
+}
+
+# Moves the pointer and waits until it is there (a move to where it already is never ends).
+pointer_to() {
+    eval "$(xdotool getmouselocation --shell)"
+    [[ "$X $Y" == "$1 $2" ]] || xdotool mousemove --sync "$1" "$2"
+}
+
+find_prefs_window() {
+    PREFS_WINDOW="$(xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^Copperkin Preferences$' 2>/dev/null | head -n1)"
+    [[ -n "$PREFS_WINDOW" ]]
+}
+prefs_viewable() { xwininfo -id "$PREFS_WINDOW" | grep -q 'IsViewable'; }
+prefs_not_viewable() { ! prefs_viewable; }
+
+# Clicks a point of the window's client area, given in twips (15 to the pixel here).
+click_twips() {
+    local origin_x origin_y
+    origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
+    origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    pointer_to $((origin_x + $1 / 15)) $((origin_y + $2 / 15))
+    xdotool click 1
+}
+
+# The centre of a tab's icon, by the tab's left edge.
+click_tab() { click_twips $(($1 + 165 + 300)) $((-15 + 225 + 300)); }
+
+setting_is() { [[ "$(e2e_setting "$1")" == "$2" ]]; }
+coin_above() {
+    xprop -id "$(e2e_toplevel_of "$COIN_WINDOW")" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE \
+        || xprop -id "$COIN_WINDOW" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE
+}
+
+open_prefs_from_the_menu() {
+    choose_widget_preferences
+    e2e_wait_until find_prefs_window || e2e_fail "no preferences window after the menu command"
+    e2e_wait_until prefs_viewable || e2e_fail "the preferences window is not shown"
+}
+
+test_size_and_window_level_changed_and_saved() {
+    e2e_settings gaugeSize=50 windowLevel=1 lastSelectedTab=general "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    open_prefs_from_the_menu
+
+    click_tab 1215 # Config.
+    e2e_wait_until setting_is lastSelectedTab config || e2e_fail "the Config. tab was not chosen"
+    # A click on the size slider's track, right of the handle, moves it one page (10) up.
+    click_twips $((240 + 120 + 2400 + 5600)) $((1150 + 270 + 270 + 210))
+
+    click_tab 6615 # Window
+    e2e_wait_until setting_is lastSelectedTab window || e2e_fail "the Window tab was not chosen"
+    click_twips $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 150)) # the window level list
+    e2e_wait_until popup_is_open || e2e_fail "the window level list did not open"
+    xdotool key Down Return
+
+    # Save, below the Window panel (6300 high).
+    click_twips $((5980 + 660)) $((1150 + 6300 + 150 + 180))
+    e2e_wait_until setting_is windowLevel 2 || e2e_fail "windowLevel was not saved"
+    e2e_expect_eq "$(e2e_setting gaugeSize)" 60 "gaugeSize after one page up"
+    e2e_wait_until coin_above || e2e_fail "the coin is not kept above the other windows"
+}
+
+test_minimised_window_comes_back_from_the_menu() {
+    e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    open_prefs_from_the_menu
+    xdotool windowminimize "$PREFS_WINDOW"
+    e2e_wait_until prefs_not_viewable || e2e_fail "the window did not minimise"
+    choose_widget_preferences
+    e2e_wait_until prefs_viewable || e2e_fail "the minimised window was not brought back"
+}
+
+e2e_main "$@"
