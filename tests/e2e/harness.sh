@@ -17,7 +17,8 @@
 # Helpers:
 #   e2e_settings key=value ...   settings for the next start (firstTimeRun=false is implied)
 #   e2e_open_menu x y            right-clicks the screen point (x, y) and waits for the coin's menu
-#   e2e_menu_is_open             true while the coin's menu is shown
+#   e2e_menu_is_open             true while a menu or a list's popup of the program is shown
+#   e2e_pointer_to x y           moves the pointer there and waits until it is
 #   e2e_start_program [args]     starts the program, waits for the coin's window
 #   e2e_spawn command ...        starts another program, stopped with the rest
 #   e2e_setting key              prints a value from settings.ini ("" when absent)
@@ -146,7 +147,7 @@ e2e_start_program() {
     fi
 }
 
-# The menu is the program's one override-redirect window named after it.
+# Menus and list popups are the program's override-redirect windows named after it.
 e2e_menu_is_open() {
     local window
     for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
@@ -155,8 +156,17 @@ e2e_menu_is_open() {
     return 1
 }
 
+# A move to where the pointer already is never ends with --sync: it is skipped.
+e2e_pointer_to() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [[ "$X $Y" == "$1 $2" ]] || xdotool mousemove --sync "$1" "$2"
+}
+
 e2e_open_menu() {
-    xdotool mousemove --sync "$1" "$2"
+    # Onto the point from beside it, as a hand comes to it.
+    e2e_pointer_to "$(($1 - 20))" "$2"
+    e2e_pointer_to "$1" "$2"
     xdotool click 3
     e2e_wait_until e2e_menu_is_open || e2e_fail "no menu after the right-click"
 }
@@ -181,6 +191,7 @@ e2e_toplevel_of() {
     done
     echo $((window))
 }
+
 
 e2e_toplevel_at() {
     xdotool mousemove --sync "$1" "$2"

@@ -7,32 +7,14 @@ source "$(dirname "$0")/harness.sh"
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
 PREFS_WINDOW=""
 
-# A menu or a list's popup: the program's override-redirect window named after it.
-popup_is_open() {
-    local window
-    for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
-        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
-    done
-    return 1
-}
-
 # "Widget Preferences", the menu's second row.
 choose_widget_preferences() {
     local left top
     read -r left top _ <<<"$(e2e_window_geometry)"
-    # Onto the coin from beside it, as a hand comes to it.
-    pointer_to $((left + COIN_CENTRE_X - 20)) $((top + COIN_CENTRE_Y))
-    pointer_to $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
-    xdotool click 3
-    e2e_wait_until popup_is_open || e2e_fail "no menu after the right-click"
+    e2e_open_menu $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
     xdotool key Down Down Return
 }
 
-# Moves the pointer and waits until it is there (a move to where it already is never ends).
-pointer_to() {
-    eval "$(xdotool getmouselocation --shell)"
-    [[ "$X $Y" == "$1 $2" ]] || xdotool mousemove --sync "$1" "$2"
-}
 
 find_prefs_window() {
     PREFS_WINDOW="$(xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^Copperkin Preferences$' 2>/dev/null | head -n1)"
@@ -46,7 +28,7 @@ click_twips() {
     local origin_x origin_y
     origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
     origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
-    pointer_to $((origin_x + $1 / 15)) $((origin_y + $2 / 15))
+    e2e_pointer_to $((origin_x + $1 / 15)) $((origin_y + $2 / 15))
     xdotool click 1
 }
 
@@ -78,7 +60,7 @@ test_size_and_window_level_changed_and_saved() {
     click_tab 6615 # Window
     e2e_wait_until setting_is lastSelectedTab window || e2e_fail "the Window tab was not chosen"
     click_twips $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 150)) # the window level list
-    e2e_wait_until popup_is_open || e2e_fail "the window level list did not open"
+    e2e_wait_until e2e_menu_is_open || e2e_fail "the window level list did not open"
     xdotool key Down Return
 
     # Save, below the Window panel (6300 high).
