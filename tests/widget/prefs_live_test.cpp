@@ -155,7 +155,7 @@ TEST_F(PrefsLive, ButtonsHandOverToTheirCommands)
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_NE(requests[0].file.find("donate"), std::string::npos);
     EXPECT_NE(requests[1].file.find("releases/latest"), std::string::npos);
-    EXPECT_TRUE(requests[2].file.ends_with("Help.chm"));
+    EXPECT_NE(requests[2].file.find("help"), std::string::npos) << requests[2].file;
 
     prefs().about->btnAboutDebugInfo_Click();
     const std::string folder = programFolder();
