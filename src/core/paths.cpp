@@ -236,10 +236,24 @@ void syncFolder(const fs::path& folder)
 }
 #endif
 
+#ifdef _WIN32
+// A scanner or another reader that holds the file open without delete sharing
+// keeps it from being replaced for a moment: the rename is tried again for up to a
+// second before the write counts as failed.
+constexpr int kReplaceTries = 20;
+constexpr DWORD kReplacePauseMs = 50;
+
+bool heldByAnother(DWORD code) { return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED; }
+#endif
+
 std::error_code replaceFile(const fs::path& from, const fs::path& to)
 {
 #ifdef _WIN32
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+    for (int tries = 1;; ++tries) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+        if (tries == kReplaceTries || !heldByAnother(GetLastError())) break;
+        Sleep(kReplacePauseMs);
+    }
 #else
     if (std::rename(from.c_str(), to.c_str()) == 0) {
         syncFolder(to.parent_path());

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 #include <windows.h>
 
 using namespace copperkin;
@@ -17,6 +18,24 @@ using copperkin::testing::ScratchFolder;
 namespace {
 
 DWORD attributes(const std::string& utf8Path) { return GetFileAttributesW(toWide(utf8Path).c_str()); }
+
+// A reader such as a virus scanner: the file held open without delete sharing.
+HANDLE holdOpen(const std::string& utf8Path)
+{
+    return CreateFileW(toWide(utf8Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+std::string contentOf(const std::string& utf8Path)
+{
+    std::string content;
+    readWholeFile(utf8Path, content);
+    return content;
+}
+
+long entriesIn(const ScratchFolder& folder)
+{
+    return static_cast<long>(std::distance(std::filesystem::directory_iterator(pathFromUtf8(folder.path())), {}));
+}
 
 bool isFolder(const std::string& utf8Path)
 {
@@ -67,6 +86,38 @@ TEST(AtomicReplace, ReplacesAnExistingFileAndLeavesNothingBeside)
     ASSERT_TRUE(readWholeFile(file, content));
     EXPECT_EQ(content, "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pathFromUtf8(folder.path())), {}), 1);
+}
+
+TEST(AtomicReplace, WaitsForAReaderThatHoldsTheFileForAMoment)
+{
+    ScratchFolder folder;
+    const std::string file = folder.entry("settings.ini");
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    HANDLE held = holdOpen(file);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread reader([held] {
+        Sleep(300);
+        CloseHandle(held);
+    });
+    EXPECT_TRUE(writeFileAtomically(file, "unhide=1"));
+    reader.join();
+    EXPECT_EQ(contentOf(file), "unhide=1");
+    EXPECT_EQ(entriesIn(folder), 1);
+}
+
+TEST(AtomicReplace, ReportsAReaderThatKeepsHoldingTheFile)
+{
+    ScratchFolder folder;
+    const std::string file = folder.entry("settings.ini");
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    HANDLE held = holdOpen(file);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::error_code why;
+    EXPECT_FALSE(writeFileAtomically(file, "new", &why));
+    EXPECT_EQ(why, std::errc::permission_denied);
+    CloseHandle(held);
+    EXPECT_EQ(contentOf(file), "old");
+    EXPECT_EQ(entriesIn(folder), 1) << "no temporary file left behind";
 }
 
 TEST(AtomicReplace, LeavesAReadOnlyFileAlone)
