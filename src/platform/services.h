@@ -44,7 +44,9 @@ public:
 struct ShellRequest {
     WindowHandle owner = 0;
     std::string verb; // "open", "Open" or "runas"
-    std::string file; // what to open or run
+    // What to open, or for "runas" without parameters a whole command line, which
+    // each system splits by its own rules.
+    std::string file;
     std::string parameters;
     std::string workingFolder;
     int showCommand = 1; // SW_SHOWNORMAL

@@ -1,14 +1,20 @@
 // Shell calls through the seam: failures come back as the shell's result (32 or
-// less), and parameters and working folder reach the program that is started.
+// less), parameters and working folder reach the program that is started, and the
+// double-click's command line is split as Windows reads one.
 #include "core/paths.h"
 #include "platform/native.h"
+#include "platform/win32/commandline.h"
+#include "platform/win32/wide.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
+
 using namespace copperkin;
 using namespace copperkin::platform;
+using copperkin::platform::win32::splitCommandLine;
 using copperkin::testing::ScratchFolder;
 
 namespace {
@@ -21,6 +27,14 @@ int execute(const ShellRequest& request)
     int result = -1;
     native.shell->execute(request, [&result](int answer) { result = answer; });
     return result;
+}
+
+// Waits up to half a minute for what a started program writes to a file.
+std::string awaitFile(const std::string& path)
+{
+    std::string content;
+    for (int i = 0; i < 600 && !(readWholeFile(path, content) && !content.empty()); ++i) Sleep(50);
+    return content;
 }
 
 } // namespace
@@ -52,7 +66,49 @@ TEST(Shell, PassesParametersAndWorkingFolder)
     const int result = execute({0, "open", "cmd.exe", "/c echo ran>ran.txt", folder.path(), SW_HIDE});
     EXPECT_GT(result, 32);
     // The command runs on its own; wait for its file, which appears in the working folder.
-    const std::string ran = folder.entry("ran.txt");
-    for (int i = 0; i < 600 && !fileExists(ran); ++i) Sleep(50);
-    EXPECT_TRUE(fileExists(ran));
+    EXPECT_EQ(awaitFile(folder.entry("ran.txt")), "ran\r\n");
+}
+
+TEST(Shell, CommandLineIsSplitAsWindowsReadsIt)
+{
+    const struct {
+        const char* line;
+        const char* file;
+        const char* parameters;
+    } cases[] = {
+        {"cmd.exe /c echo hi", "cmd.exe", "/c echo hi"},
+        {"\"C:\\Program Files\\Tool\\tool.exe\" -x \"a b\"", "C:\\Program Files\\Tool\\tool.exe", "-x \"a b\""},
+        {"  notepad.exe", "notepad.exe", ""},
+        {"tool\t\targ  ", "tool", "arg  "},
+        {"\"quoted\"next", "quoted", "next"},
+        {"\"C:\\no closing quote", "C:\\no closing quote", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto split = splitCommandLine(c.line);
+        EXPECT_EQ(split.file, c.file) << c.line;
+        EXPECT_EQ(split.parameters, c.parameters) << c.line;
+    }
+}
+
+// The double-click's request exactly as the program makes it: the whole command as
+// the file, no parameters, "runas", the program folder, a normal window.
+TEST(Shell, DoubleClickCommandWithArgumentsRuns)
+{
+    ScratchFolder folder;
+    CreateDirectoryW(platform::win32::toWide(folder.entry("with blank")).c_str(), nullptr);
+    std::ofstream(pathFromUtf8(folder.entry("with blank\\note.bat"))) << "@echo %1>noted.txt\r\n";
+    const struct {
+        std::string command;
+        const char* written;
+        const char* content;
+    } cases[] = {
+        {"cmd.exe /c echo ran>ran.txt", "ran.txt", "ran\r\n"},
+        {"\"" + folder.entry("with blank\\note.bat") + "\" hello", "noted.txt", "hello\r\n"},
+    };
+    for (const auto& c : cases) {
+        const int result = execute({0, "runas", c.command, "", folder.path(), SW_SHOWNORMAL});
+        EXPECT_GT(result, 32) << c.command;
+        EXPECT_EQ(awaitFile(folder.entry(c.written)), c.content) << c.command;
+    }
 }

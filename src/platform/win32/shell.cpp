@@ -1,3 +1,5 @@
+#include "core/vbconv.h"
+#include "platform/win32/commandline.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_services.h"
 
@@ -7,13 +9,21 @@
 namespace copperkin::platform::win32 {
 namespace {
 
+// A command to run comes as one line, which the shell does not split itself.
+SplitCommand fileAndParameters(const ShellRequest& request)
+{
+    if (equalsIgnoreCase(request.verb, "runas") && request.parameters.empty()) return splitCommandLine(request.file);
+    return {request.file, request.parameters};
+}
+
 class Win32Shell : public Shell {
 public:
     void execute(const ShellRequest& request, ShellOutcome outcome) override
     {
         // Empty parameters and working folder are passed as none, not as empty texts.
-        const std::wstring verb = toWide(request.verb), file = toWide(request.file),
-                           parameters = toWide(request.parameters), folder = toWide(request.workingFolder);
+        const SplitCommand command = fileAndParameters(request);
+        const std::wstring verb = toWide(request.verb), file = toWide(command.file),
+                           parameters = toWide(command.parameters), folder = toWide(request.workingFolder);
         const HINSTANCE result = ShellExecuteW(reinterpret_cast<HWND>(request.owner), orNull(verb), file.c_str(),
                                                orNull(parameters), orNull(folder), request.showCommand);
         if (outcome) outcome(static_cast<int>(reinterpret_cast<INT_PTR>(result)));
