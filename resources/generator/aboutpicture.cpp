@@ -1,5 +1,6 @@
 #include "coin.h"
 #include "copper.h"
+#include "fonts.h"
 #include "paper.h"
 #include "pictures.h"
 
@@ -20,7 +21,7 @@ constexpr QRectF versionBand{22, 116, width - 44, 48};
 void centredText(QPainter& p, double top, double size, const QString& text, bool italic = false,
                  const QColor& colour = paper::ink)
 {
-    QFont font("DejaVu Serif");
+    QFont font(serifFamily());
     font.setPixelSize(int(size));
     font.setItalic(italic);
     p.setFont(font);
@@ -61,7 +62,7 @@ QImage aboutPicture()
     p.drawPath(inner.translated(1, 1));
     paper::paintSheet(p, inner);
 
-    QFont title("DejaVu Serif");
+    QFont title(serifFamily());
     title.setPixelSize(40);
     title.setBold(true);
     QPainterPath name;

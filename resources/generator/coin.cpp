@@ -1,6 +1,7 @@
 #include "coin.h"
 
 #include "copper.h"
+#include "fonts.h"
 
 #include <QConicalGradient>
 #include <QFont>
@@ -126,7 +127,7 @@ void paintBeads(QPainter& p)
 
 void paintLegend(QPainter& p)
 {
-    QFont font("DejaVu Serif", 1);
+    QFont font(serifFamily(), 1);
     font.setPixelSize(62);
     font.setBold(true);
     QPainterPath legend = copper::arcText("COPPERKIN", font, centre, 300, true, 9);

@@ -1,5 +1,6 @@
 #include "coin.h"
 #include "copper.h"
+#include "fonts.h"
 #include "paper.h"
 #include "pictures.h"
 #include "prefssketch.h"
@@ -15,7 +16,7 @@ constexpr int height = 518;
 
 QFont bodyFont(int pixels, bool bold = false, bool italic = false)
 {
-    QFont font("DejaVu Serif");
+    QFont font(serifFamily());
     font.setStretch(QFont::Condensed);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -55,7 +56,7 @@ void arrow(QPainter& p, QPointF from, QPointF control, QPointF to)
 
 void title(QPainter& p)
 {
-    QFont font("DejaVu Serif");
+    QFont font(serifFamily());
     font.setPixelSize(30);
     font.setBold(true);
     QPainterPath name;

@@ -1,13 +1,13 @@
 // Writes every picture and sound the program ships into the folder given as the only
 // argument, laid out as the program expects them beside its executable.
 
+#include "fonts.h"
 #include "pictures.h"
 #include "sounds.h"
 #include "tabicons.h"
 #include "wavfile.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -56,15 +56,6 @@ bool writeSounds(const QString& folder)
         }
     }
     return true;
-}
-
-// The lettering is laid out for DejaVu; a substitute font would overflow its boxes.
-bool haveFonts()
-{
-    const QStringList families = QFontDatabase::families();
-    if (families.contains("DejaVu Serif") && families.contains("DejaVu Sans")) return true;
-    std::fprintf(stderr, "copperkin-artwork: the DejaVu fonts are missing (Debian: fonts-dejavu-extra)\n");
-    return false;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "prefssketch.h"
 
+#include "fonts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,7 +13,7 @@ const QColor text{0x20, 0x20, 0x20};
 
 QFont uiFont(int pixels, bool bold = false)
 {
-    QFont font("DejaVu Sans");
+    QFont font(sansFamily());
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

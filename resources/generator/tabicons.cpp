@@ -1,6 +1,7 @@
 #include "tabicons.h"
 
 #include "copper.h"
+#include "fonts.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -72,7 +73,7 @@ QPainterPath wrench()
 
 QPainterPath letterA()
 {
-    QFont font("DejaVu Serif");
+    QFont font(serifFamily());
     font.setBold(true);
     font.setPixelSize(86);
     QPainterPath glyph;
