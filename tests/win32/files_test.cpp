@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 #include <windows.h>
 
 using namespace copperkin;
@@ -88,16 +89,31 @@ TEST(AtomicReplace, ReplacesAnExistingFileAndLeavesNothingBeside)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pathFromUtf8(folder.path())), {}), 1);
 }
 
-TEST(AtomicReplace, WaitsForAReaderThatHoldsTheFileForAMoment)
-{
+// A settings file that a reader holds open from the start of the test.
+class HeldFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(writeFileAtomically(file, "old"));
+        held = holdOpen(file);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    void release() { CloseHandle(std::exchange(held, INVALID_HANDLE_VALUE)); }
+    void TearDown() override
+    {
+        if (held != INVALID_HANDLE_VALUE) release();
+    }
+
     ScratchFolder folder;
     const std::string file = folder.entry("settings.ini");
-    ASSERT_TRUE(writeFileAtomically(file, "old"));
-    HANDLE held = holdOpen(file);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    std::thread reader([held] {
+    HANDLE held = INVALID_HANDLE_VALUE;
+};
+
+TEST_F(HeldFile, ReplaceWaitsForAReaderThatHoldsItForAMoment)
+{
+    std::thread reader([this] {
         Sleep(300);
-        CloseHandle(held);
+        release();
     });
     EXPECT_TRUE(writeFileAtomically(file, "unhide=1"));
     reader.join();
@@ -105,17 +121,12 @@ TEST(AtomicReplace, WaitsForAReaderThatHoldsTheFileForAMoment)
     EXPECT_EQ(entriesIn(folder), 1);
 }
 
-TEST(AtomicReplace, ReportsAReaderThatKeepsHoldingTheFile)
+TEST_F(HeldFile, ReplaceReportsAReaderThatKeepsHoldingIt)
 {
-    ScratchFolder folder;
-    const std::string file = folder.entry("settings.ini");
-    ASSERT_TRUE(writeFileAtomically(file, "old"));
-    HANDLE held = holdOpen(file);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
     std::error_code why;
     EXPECT_FALSE(writeFileAtomically(file, "new", &why));
     EXPECT_EQ(why, std::errc::permission_denied);
-    CloseHandle(held);
+    release();
     EXPECT_EQ(contentOf(file), "old");
     EXPECT_EQ(entriesIn(folder), 1) << "no temporary file left behind";
 }

@@ -30,16 +30,23 @@ void answer(const ShellOutcome& outcome, int result)
     if (outcome) outcome(result);
 }
 
-// The command line as a whole, run by the user's shell in the background.
-void runCommandLine(const QString& commandLine, const ShellRequest& request, const ShellOutcome& outcome)
+// A program run on the program's behalf: in the request's folder, with nothing to
+// read and nowhere to write.
+void prepare(QProcess& process, const QString& program, const QStringList& arguments, const ShellRequest& request)
 {
-    QProcess process;
-    process.setProgram(QStringLiteral("/bin/sh"));
-    process.setArguments({QStringLiteral("-c"), commandLine});
+    process.setProgram(program);
+    process.setArguments(arguments);
     if (!request.workingFolder.empty()) process.setWorkingDirectory(QString::fromStdString(request.workingFolder));
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+}
+
+// The command line as a whole, run by the user's shell in the background.
+void runCommandLine(const QString& commandLine, const ShellRequest& request, const ShellOutcome& outcome)
+{
+    QProcess process;
+    prepare(process, QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine}, request);
     answer(outcome, process.startDetached() ? kShellSuccess : kFileNotFound);
 }
 
@@ -49,12 +56,7 @@ void runCommandLine(const QString& commandLine, const ShellRequest& request, con
 void openWithDesktop(const QString& target, const ShellRequest& request, const ShellOutcome& outcome)
 {
     auto* opener = new QProcess(QCoreApplication::instance());
-    opener->setProgram(QStringLiteral("xdg-open"));
-    opener->setArguments({target});
-    if (!request.workingFolder.empty()) opener->setWorkingDirectory(QString::fromStdString(request.workingFolder));
-    opener->setStandardInputFile(QProcess::nullDevice());
-    opener->setStandardOutputFile(QProcess::nullDevice());
-    opener->setStandardErrorFile(QProcess::nullDevice());
+    prepare(*opener, QStringLiteral("xdg-open"), {target}, request);
     QObject::connect(opener, &QProcess::finished, opener, [opener, outcome](int status, QProcess::ExitStatus how) {
         opener->deleteLater();
         if (how == QProcess::NormalExit && status == 0)
