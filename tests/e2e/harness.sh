@@ -127,7 +127,7 @@ e2e_write_settings() {
 }
 
 e2e_find_coin_window() {
-    COIN_WINDOW="$(xdotool search --onlyvisible --pid "$COIN_PID" --name '^planet Widget$' 2>/dev/null | head -n1)"
+    COIN_WINDOW="$(xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^planet Widget$' 2>/dev/null | head -n1)"
     [[ -n "$COIN_WINDOW" ]]
 }
 

@@ -19,6 +19,15 @@ open_menu_on_coin() {
     e2e_open_menu $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y))
 }
 
+# Menus are the program's override-redirect windows; a submenu makes a second one.
+submenu_is_open() {
+    local window menus=0
+    for window in $(xdotool search --onlyvisible --pid "$COIN_PID" 2>/dev/null); do
+        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && menus=$((menus + 1))
+    done
+    ((menus >= 2))
+}
+
 # A message box: a dialog window of the program's, captioned with its title.
 message_box() {
     local window
@@ -35,7 +44,9 @@ test_help_opens_its_pages_in_the_browser() {
     e2e_start_program
     open_menu_on_coin
     # The sixth row holds the online submenu, whose fifth row opens the help.
-    xdotool key Down Down Down Down Down Down Right Down Down Down Down Return
+    xdotool key Down Down Down Down Down Down Right
+    e2e_wait_until submenu_is_open || e2e_fail "the online submenu did not open"
+    xdotool key Down Down Down Down Return
     e2e_wait_until opener_was_asked || e2e_fail "the opener was not asked"
     e2e_expect_eq "$(cat "$E2E_TMP/opened")" "$(dirname "$E2E_PROGRAM")/help/index.html" "what the opener got"
     [[ -f "$(cat "$E2E_TMP/opened")" ]] || e2e_fail "the help pages are not beside the program"
