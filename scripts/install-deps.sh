@@ -6,7 +6,7 @@ set -euo pipefail
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libxcb1-dev libxcb-shape0-dev
                 fp-utils-3.2.2 fonts-dejavu-extra xdg-utils)
 test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xserver-utils
-               imagemagick openbox xcompmgr g++-mingw-w64-x86-64-posix wine64)
+               imagemagick openbox xcompmgr g++-mingw-w64-x86-64-posix wine64 clang libclang-rt-14-dev)
 
 packages=("${build_packages[@]}")
 if [[ "${1:-}" == "--test" ]]; then

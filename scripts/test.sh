@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test through ctest.
+# COPPERKIN_SANITIZERS (e.g. "address,undefined", as CI sets it) runs the Linux
+# suite a second time, built with those sanitizers in build-sanitizers/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${COPPERKIN_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh" --test
 # COPPERKIN_WARNINGS_AS_ERRORS=ON (as CI sets it) makes a warning in our code fail the build.
+warnings=-DCOPPERKIN_WARNINGS_AS_ERRORS="${COPPERKIN_WARNINGS_AS_ERRORS:-OFF}"
 bash "$root/scripts/test-windows.sh"
-bash "$root/scripts/build.sh" -DCOPPERKIN_BUILD_TESTS=ON \
-    -DCOPPERKIN_WARNINGS_AS_ERRORS="${COPPERKIN_WARNINGS_AS_ERRORS:-OFF}"
-cd "$build"
-ctest --output-on-failure --timeout 300 --parallel 2
+
+# Builds into a folder and runs its tests: test_in <folder> <cmake options>...
+test_in() {
+    local folder="$1"
+    shift
+    COPPERKIN_BUILD_DIR="$folder" bash "$root/scripts/build.sh" "$warnings" "$@"
+    (cd "$folder" && ctest --output-on-failure --timeout 300 --parallel 2)
+}
+
+test_in "$build" -DCOPPERKIN_BUILD_TESTS=ON
+# The fuzz targets, built with clang and checked by the sanitizers, each for a short run.
+CXX=clang++ test_in "$build-fuzz" -DCOPPERKIN_CORE_ONLY=ON -DCOPPERKIN_BUILD_TESTS=OFF -DCOPPERKIN_FUZZ=ON \
+    -DCOPPERKIN_SANITIZERS=address,undefined,fuzzer-no-link
+if [[ -n "${COPPERKIN_SANITIZERS:-}" ]]; then
+    export UBSAN_OPTIONS=print_stacktrace=1
+    test_in "$build-sanitizers" -DCOPPERKIN_BUILD_TESTS=ON -DCOPPERKIN_SANITIZERS="$COPPERKIN_SANITIZERS"
+fi

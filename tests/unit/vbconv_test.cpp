@@ -2,6 +2,7 @@
 #include "core/vberror.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace copperkin;
 
@@ -36,6 +37,9 @@ TEST(Val, ReadsTheLeadingNumber)
         {"1e999", 0},
         // Found by the fuzzer: more hexadecimal digits than a double holds read as infinity.
         {"&H" + std::string(300, 'F'), 0},
+        // Found by the fuzzer: CStr of the largest doubles, rounded up beyond the range.
+        {"1.79769313486232E+308", 0},
+        {"1.79769313486231E+308", 1.79769313486231e308},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
 }
@@ -99,6 +103,7 @@ TEST(CStr, DoubleTextWithoutLeadingBlank)
         {1.0 / 3, "0.333333333333333"},
         {26.000000000000004, "26"},
         {1e20, "1E+20"},
+        {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
     };
     for (const auto& c : cases) EXPECT_EQ(CStr(c.value), c.text) << c.value;
     EXPECT_EQ(CStr(std::int64_t{5}), "5");
