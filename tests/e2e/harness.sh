@@ -15,7 +15,8 @@
 # e2e_fail (or any failing command: the file runs under set -e).
 #
 # Helpers:
-#   e2e_settings key=value ...   settings for the next start (firstTimeRun=false is implied)
+#   e2e_settings key=value ...   settings for the next start (firstTimeRun=false is implied);
+#                                E2E_SETTINGS_TAIL may name a file of further lines for the end
 #   e2e_open_menu x y            right-clicks the screen point (x, y) and waits for the coin's menu
 #   e2e_menu_is_open             true while a menu or a list's popup of the program is shown
 #   e2e_pointer_to x y           moves the pointer there and waits until it is
@@ -63,6 +64,12 @@ e2e_cleanup() {
         for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
         kill -9 "$pid" 2>/dev/null || true
     done
+    # What the program wrote goes into the test's output, where a checked build's
+    # findings fail the test (see copperkin_e2e_tests).
+    if [[ -s "$E2E_TMP/program.log" ]]; then
+        echo "--- program output" >&2
+        cat "$E2E_TMP/program.log" >&2
+    fi
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -123,6 +130,7 @@ e2e_write_settings() {
         printf '[Software\\Copperkin]\r\n'
         local line
         for line in "${E2E_SETTINGS[@]}"; do printf '%s\r\n' "$line"; done
+        [[ -z "${E2E_SETTINGS_TAIL:-}" ]] || cat "$E2E_SETTINGS_TAIL"
     } >"$SETTINGS_FILE"
 }
 
