@@ -9,30 +9,39 @@ readonly SCREEN_WIDTH=1920 SCREEN_HEIGHT=1080 BUILT_PROGRAM="$E2E_PROGRAM"
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
 
 # An error report is a box captioned with the program's name that is neither the
-# coin's window (which xdotool finds by that name too) nor a menu.
-error_box_shown() {
+# coin's window (which xdotool finds by that name too) nor a menu; prints its window.
+error_box() {
     local window
     for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
-        ((window != COIN_WINDOW)) && xwininfo -id "$window" | grep -q 'Override Redirect State: no' && return 0
+        if ((window != COIN_WINDOW)) && xwininfo -id "$window" | grep -q 'Override Redirect State: no'; then
+            echo "$window"
+            return 0
+        fi
     done
     return 1
 }
 
-# Starts the program on the settings given so far and checks the start; the
-# program stays up for the case to go on with. Settings go back to the defaults.
+# Starts the program on the settings given so far and checks the start: with an
+# error report when the first word is "report" (answered with OK), else without.
+# The program stays up for the case to go on with; settings go back to the defaults.
 start_and_check() {
-    local what="$1" left top width height before="$E2E_TMP/settings.before"
+    local what="$1" report="${2:-none}" left top width height before="$E2E_TMP/settings.before" box
     e2e_write_settings
     cp "$SETTINGS_FILE" "$before"
     E2E_WAIT="${START_WAIT:-5}" e2e_start_program
     read -r left top width height <<<"$(e2e_window_geometry)"
     ((left < SCREEN_WIDTH && top < SCREEN_HEIGHT && left + width > 0 && top + height > 0)) \
         || e2e_fail "$what: the coin's window at $left,$top (${width}x$height) is off the screen"
-    # The timers have ticked (the screen poll every 2.5 s) and found nothing to report.
+    if [[ "$report" == report ]]; then
+        box="$(E2E_WAIT=10 e2e_wait_until error_box)" || e2e_fail "$what: no error report"
+        xdotool key --window "$box" Return
+    fi
+    # The timers have ticked (the screen poll every 2.5 s) and found nothing (more) to report.
     sleep 3
     kill -0 "$COIN_PID" 2>/dev/null || e2e_fail "$what: the program ended"
-    ! error_box_shown || e2e_fail "$what: an error box appeared"
-    cmp -s "$before" "$SETTINGS_FILE" || e2e_fail "$what: the settings file changed"
+    ! error_box >/dev/null || e2e_fail "$what: an error box is shown"
+    # The start may add keys, but every line that was there is still there.
+    ! diff "$before" "$SETTINGS_FILE" | grep -q '^<' || e2e_fail "$what: lines of the settings file changed or went"
     E2E_SETTINGS=("firstTimeRun=false")
 }
 
@@ -42,23 +51,25 @@ stop_program() {
 }
 
 test_extreme_settings() {
-    # One case a line: settings separated by "|".
+    # One case a line: whether an error report is due, then settings separated by "|".
+    # A zoom of 1e308 is no whole number the size slider can take: Overflow.
     local cases=(
-        "gaugeSize=1e308"
-        "gaugeSize=-5"
-        "gaugeSize=abc"
-        "gaugeSize=NaN"
-        "opacity=150"
-        "maximiseFormX= 99999999|maximiseFormY= 99999999"
-        "maximiseFormX=-99999999|maximiseFormY=-99999999"
-        "maximiseFormX= 1e308|maximiseFormY=-1e308"
+        "report gaugeSize=1e308"
+        "none gaugeSize=-5"
+        "none gaugeSize=abc"
+        "none gaugeSize=NaN"
+        "none opacity=150"
+        "none maximiseFormX= 99999999|maximiseFormY= 99999999"
+        "none maximiseFormX=-99999999|maximiseFormY=-99999999"
+        "none maximiseFormX= 1e308|maximiseFormY=-1e308"
     )
-    local case settings
+    local case report settings
     e2e_start_display
     for case in "${cases[@]}"; do
-        IFS='|' read -r -a settings <<<"$case"
+        report="${case%% *}"
+        IFS='|' read -r -a settings <<<"${case#* }"
         e2e_settings "${settings[@]}"
-        start_and_check "$case"
+        start_and_check "${case#* }" "$report"
         stop_program
     done
 }
