@@ -13,6 +13,9 @@ namespace copperkin {
 // hexadecimal and octal. Text without a leading number reads as 0.
 double Val(std::string_view text);
 
+// True when the whole text, blanks at either end aside, is one decimal number: an
+// optional sign, digits with at most one decimal point, an optional exponent.
+bool IsNumeric(std::string_view text);
 // Whole numbers with halves rounded to even; outside the type's range raise
 // runtime error 6 (Overflow).
 std::int16_t CInt(double value);

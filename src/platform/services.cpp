@@ -38,4 +38,10 @@ std::optional<std::string> openFileDialog(const OpenFileRequest& request)
     return dialogs ? dialogs->openFile(request) : std::nullopt;
 }
 
+std::optional<FontChoiceResult> chooseFontDialog(const FontRequest& request)
+{
+    auto& dialogs = services().fontDialogs;
+    return dialogs ? dialogs->chooseFont(request) : std::nullopt;
+}
+
 } // namespace copperkin::platform

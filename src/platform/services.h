@@ -160,6 +160,33 @@ public:
     virtual std::optional<std::string> openFile(const OpenFileRequest& request) = 0;
 };
 
+// The font a font dialog opens on, as the system's font record gives it.
+struct FontRequest {
+    std::string faceName;
+    int height = 0; // the character height in pixels, negative as font records hold it
+    int weight = 0;
+    bool italic = false;
+    bool underline = false;
+    std::uint32_t colour = 0; // 0x00BBGGRR
+};
+
+// The font chosen in the dialog.
+struct FontChoiceResult {
+    std::string faceName;
+    int weight = 0;
+    bool italic = false;
+    bool underline = false;
+    int pointSizeTenths = 0; // the size in tenths of a point
+    std::uint32_t colour = 0;
+};
+
+class FontDialogs {
+public:
+    virtual ~FontDialogs() = default;
+    // Shows a modal font dialog (screen fonts, no effects); the choice, or nothing on cancel.
+    virtual std::optional<FontChoiceResult> chooseFont(const FontRequest& request) = 0;
+};
+
 // The set of services in use. The program installs the real ones at start;
 // tests replace any of them.
 struct Services {
@@ -172,6 +199,7 @@ struct Services {
     std::shared_ptr<WindowManager> windowManager;
     std::shared_ptr<SystemColours> systemColours;
     std::shared_ptr<FileDialogs> fileDialogs;
+    std::shared_ptr<FontDialogs> fontDialogs;
 };
 
 Services& services();
@@ -183,6 +211,7 @@ void shellExecute(const ShellRequest& request, ShellOutcome outcome = {});
 void playSound(const std::string& path);
 std::string specialFolder(int folderNumber);
 std::optional<std::string> openFileDialog(const OpenFileRequest& request);
+std::optional<FontChoiceResult> chooseFontDialog(const FontRequest& request);
 
 // Registry roots, numbered as Windows numbers them.
 inline constexpr std::uintptr_t HKEY_CURRENT_USER_ROOT = 0x80000001u;

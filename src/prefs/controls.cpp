@@ -93,9 +93,13 @@ Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, paren
 Frame* Frame::inner(QWidget* parent)
 {
     auto* frame = new Frame(QString(), parent);
-    frame->setFlat(true);
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    frame->borderless_ = true;
     return frame;
+}
+
+void Frame::paintEvent(QPaintEvent* event)
+{
+    if (!borderless_) QGroupBox::paintEvent(event);
 }
 
 void Frame::mousePressEvent(QMouseEvent* event)

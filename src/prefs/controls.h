@@ -88,6 +88,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool borderless_ = false;
 };
 
 // The mouse button as a number: 1 left, 2 right, 4 middle.

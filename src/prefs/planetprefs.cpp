@@ -30,6 +30,7 @@ PlanetPrefs::PlanetPrefs()
     buildMenu();
     bindControls();
     positionTimer->onTimer = [] { writePrefsPosition(); };
+    themeTimer->onTimer = [this] { themeTimer_Timer(); };
 }
 
 PlanetPrefs::~PlanetPrefs() = default;
@@ -103,6 +104,7 @@ void PlanetPrefs::buildMenu()
     mnuSupport =
         prefsMnuPopmenu->addAction(QStringLiteral("Contact Support"), this, [this] { mnuSupport_ClickEvent(hWnd()); });
     prefsMnuPopmenu->addSeparator();
+    buildThemeMenu();
     mnuClosePreferences =
         prefsMnuPopmenu->addAction(QStringLiteral("Close Preferences"), this, &PlanetPrefs::btnCancel_Click);
 }
@@ -170,7 +172,7 @@ void PlanetPrefs::Form_Load()
         setframeHeights();
         populatePrefsComboBoxes();
         adjustPrefsControls();
-        loadTabIcons("dark");
+        adjustPrefsTheme();
         positionPrefsFramesButtons();
         showLastTab();
         // Placed once its size is known, so that centring uses the real size.

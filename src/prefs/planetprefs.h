@@ -46,6 +46,18 @@ public:
     void btnCancel_Click();
     void btnHelp_Click();
 
+    // Colour schemes: dark (212, 208, 199) and light (240, 240, 240), by hand or following the system.
+    void adjustPrefsTheme();
+    void setThemeShade(int red, int green, int blue);
+    void setThemeColour();
+    void setModernThemeColours();
+    void setIconImagesDark();
+    void setIconImagesLight();
+    void mnuLight_Click();
+    void mnuDark_Click();
+    void mnuAuto_Click();
+    void themeTimer_Timer();
+
     prefs::GeneralPanel* general;
     prefs::ConfigPanel* config;
     prefs::FontsPanel* fonts;
@@ -71,6 +83,10 @@ public:
     QAction* mnuAbout;
     QAction* mnuCoffee;
     QAction* mnuSupport;
+    QMenu* mnuButton; // "Theme Colours"
+    QAction* mnuLight;
+    QAction* mnuDark;
+    QAction* mnuAuto;
     QAction* mnuClosePreferences;
 
     // The controls that edit a setting.
@@ -90,6 +106,7 @@ private:
     void buildTabs();
     void buildButtons();
     void buildMenu();
+    void buildThemeMenu();
     void bindControls();
     void loadTabIcons(const std::string& scheme);
     void copyControlsToSettings();

@@ -1,6 +1,9 @@
 #include "prefs/prefsfont.h"
 
+#include "core/fontconv.h"
+#include "core/vbconv.h"
 #include "core/vberror.h"
+#include "platform/services.h"
 #include "prefs/tabs.h"
 
 #include <QAbstractButton>
@@ -10,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <array>
 
 namespace copperkin::prefs {
 
@@ -24,13 +29,76 @@ bool takesTheFont(const QWidget& control)
            qobject_cast<const QGroupBox*>(&control) || qobject_cast<const QLabel*>(&control);
 }
 
-QColor fromBgr(std::int32_t colour)
+// The dialog always opens on this face, whatever the choice names.
+constexpr const char* kSuggestedFace = "Centurion Light SF";
+
+int screenPixelsPerInchY()
+{
+    const auto& screens = platform::services().screens;
+    return screens ? screens->primary().logicalDpiY : 96;
+}
+
+} // namespace
+
+QColor colourFromBgr(std::int32_t colour)
 {
     const auto bgr = static_cast<std::uint32_t>(colour);
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-} // namespace
+bool fDialogFont(FontChoice& choice)
+{
+    bool confirmed = false;
+    guarded({"fDialogFont", "Module module1"}, [&] {
+        // The face name travels in a font record's fixed 32-byte field.
+        std::array<std::uint8_t, 32> face{};
+        StringToByte(kSuggestedFace, face);
+        platform::FontRequest request;
+        request.faceName = fByteToString(face);
+        request.height = -fMulDiv(choice.size, screenPixelsPerInchY(), 72);
+        request.weight = choice.weight;
+        request.italic = choice.italic;
+        request.underline = choice.underline;
+        request.colour = static_cast<std::uint32_t>(choice.colour);
+        const std::optional<platform::FontChoiceResult> result = platform::chooseFontDialog(request);
+        if (!result) return;
+        std::array<std::uint8_t, 32> chosenFace{};
+        StringToByte(result->faceName, chosenFace);
+        choice.name = fByteToString(chosenFace);
+        choice.weight = static_cast<std::int16_t>(result->weight);
+        choice.italic = result->italic;
+        choice.underline = result->underline;
+        choice.size = CInt(result->pointSizeTenths / 10.0);
+        choice.colour = static_cast<std::int32_t>(result->colour);
+        confirmed = true;
+    });
+    return confirmed;
+}
+
+bool displayFontSelector(FontChoice& choice)
+{
+    bool chosen = false;
+    guarded({"displayFontSelector", "module module1"}, [&] {
+        FontChoice asked = choice;
+        chosen = fDialogFont(asked);
+        if (!chosen) return;
+        if (asked.name.empty()) asked.name = "times new roman";
+        choice = asked;
+    });
+    return chosen;
+}
+
+bool changeFont(QWidget& window, bool apply, FontChoice& choice)
+{
+    bool chosen = false;
+    guarded({"changeFont", "Module Module1"}, [&] {
+        choice.weight = 0;
+        chosen = displayFontSelector(choice);
+        if (chosen && !choice.name.empty() && apply)
+            changeFormFont(window, choice.name, choice.size, choice.italic, choice.colour);
+    });
+    return chosen;
+}
 
 void changeFormFont(QWidget& window, const std::string& name, std::int32_t size, bool italic, std::int32_t colour)
 {
@@ -47,7 +115,7 @@ void changeFormFont(QWidget& window, const std::string& name, std::int32_t size,
             QPalette palette = control->palette();
             for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
                 for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                    palette.setColor(group, role, fromBgr(colour));
+                    palette.setColor(group, role, colourFromBgr(colour));
             control->setPalette(palette);
         }
     });

@@ -34,10 +34,19 @@ std::optional<std::string> FakeFileDialogs::openFile(const platform::OpenFileReq
     return answer;
 }
 
+std::optional<platform::FontChoiceResult> FakeFontDialogs::chooseFont(const platform::FontRequest& request)
+{
+    requests.push_back(request);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 FakePlatform::FakePlatform() : saved_(platform::services())
 {
-    platform::services() = {messageBoxes, shell,         sounds,        registry,   folders,
-                            screens,      windowManager, systemColours, fileDialogs};
+    platform::services() = {messageBoxes, shell,         sounds,        registry,    folders,
+                            screens,      windowManager, systemColours, fileDialogs, fontDialogs};
 }
 
 FakePlatform::~FakePlatform() { platform::services() = saved_; }

@@ -88,6 +88,13 @@ public:
     std::deque<std::optional<std::string>> answers; // answered in order; cancelled when empty
 };
 
+class FakeFontDialogs : public platform::FontDialogs {
+public:
+    std::optional<platform::FontChoiceResult> chooseFont(const platform::FontRequest& request) override;
+    std::vector<platform::FontRequest> requests;
+    std::deque<std::optional<platform::FontChoiceResult>> answers; // answered in order; cancelled when empty
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -103,6 +110,7 @@ public:
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<FakeWindowManager> windowManager = std::make_shared<FakeWindowManager>();
     std::shared_ptr<FakeSystemColours> systemColours = std::make_shared<FakeSystemColours>();
+    std::shared_ptr<FakeFontDialogs> fontDialogs = std::make_shared<FakeFontDialogs>();
     std::shared_ptr<FakeFileDialogs> fileDialogs = std::make_shared<FakeFileDialogs>();
 
 private:

@@ -44,6 +44,15 @@ TEST(Val, ReadsTheLeadingNumber)
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(IsNumeric, TheWholeTextIsOneNumber)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"0", true},  {" 12 ", true}, {"-3.5", true}, {"+.5", true}, {"1e3", true}, {"2.5E-2", true}, {"", false},
+        {" ", false}, {"abc", false}, {"12a", false}, {"1e", false}, {".", false},  {"1 2", false},   {"--1", false},
+    };
+    for (const auto& [text, numeric] : cases) EXPECT_EQ(IsNumeric(text), numeric) << '"' << text << '"';
+}
+
 TEST(Conversions, RoundHalvesToEven)
 {
     EXPECT_EQ(CInt(2.5), 2);

@@ -195,7 +195,7 @@ TEST_F(PrefsLive, RightClickMenuOnTheFormAndTheListedFramesOnly)
         return texts;
     }();
     EXPECT_EQ(captions, QStringList({"About Copperkin", "", "Donate a coffee with KoFi", "Contact Support", "",
-                                     "Close Preferences"}));
+                                     "Theme Colours", "Close Preferences"}));
 }
 
 TEST_F(PrefsLive, CloseKeepsEveryLiveEffect)

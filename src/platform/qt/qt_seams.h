@@ -40,6 +40,19 @@ public:
     std::optional<std::string> openFile(const OpenFileRequest& request) override;
 };
 
+class QtFontDialogs : public FontDialogs {
+public:
+    std::optional<FontChoiceResult> chooseFont(const FontRequest& request) override;
+};
+
+// The desktop's palette stands for the system colours: its button colour is the
+// button face, and a desktop always draws with a style of its own.
+class QtSystemColours : public SystemColours {
+public:
+    std::uint32_t buttonFaceColour() override;
+    bool isThemeActive() override { return true; }
+};
+
 class QtScreens : public Screens {
 public:
     ScreenInfo primary() override;

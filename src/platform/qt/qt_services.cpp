@@ -16,6 +16,8 @@ void installDefaultServices()
     s.sounds = std::make_shared<QtSounds>();
     s.screens = std::make_shared<QtScreens>();
     s.fileDialogs = std::make_shared<QtFileDialogs>();
+    s.fontDialogs = std::make_shared<QtFontDialogs>();
+    s.systemColours = std::make_shared<QtSystemColours>();
 #ifdef COPPERKIN_X11
     s.windowManager = std::make_shared<X11WindowManager>();
 #endif

@@ -30,28 +30,4 @@ SoundsPanel::SoundsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pane
     offersMenu(innerFrame);
 }
 
-FontsPanel::FontsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("Fonts"))
-{
-    addRowLabel(QStringLiteral("Config Window Font:"), 300);
-    txtPrefsFont = inColumn(new TextBox(innerFrame), 300, 3600);
-    txtPrefsFont->setReadOnly(true);
-    btnPrefsFont = addButton(innerFrame, QStringLiteral("Font"), kFieldLeft + 3720, 285, 1000, 345);
-
-    addRowLabel(QStringLiteral("Font Size :"), 800);
-    txtPrefsFontSize = inColumn(new TextBox(innerFrame), 800, 900);
-    txtPrefsFontSize->setReadOnly(true);
-
-    addRowLabel(QStringLiteral("Resized Font Size :"), 1300);
-    txtPrefsFontCurrentSize = inColumn(new TextBox(innerFrame), 1300, 900);
-    txtPrefsFontCurrentSize->setReadOnly(true);
-
-    addNote(QStringLiteral("The font chosen here is used by this preferences window only. Choose it with the "
-                           "Font button; a small font of about 8pt suits the window best."),
-            1850, 3);
-
-    savesOnly(txtPrefsFont, &TextBox::Change);
-    offersMenu(frame);
-    offersMenu(innerFrame);
-}
-
 } // namespace copperkin::prefs

@@ -39,6 +39,8 @@ public:
     TextBox* txtPrefsFontSize;
     TextBox* txtPrefsFontCurrentSize;
     QPushButton* btnPrefsFont;
+
+    void btnPrefsFont_Click();
 };
 
 class SoundsPanel : public Panel {

@@ -1,0 +1,96 @@
+#include "prefs/panels/panels.h"
+
+#include "core/vbconv.h"
+#include "prefs/prefsfont.h"
+#include "settings/storage.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
+
+#include <cmath>
+
+namespace copperkin::prefs {
+
+namespace {
+
+// A Boolean written as text: "true" or "false" in any case, or a number (0 is false).
+bool booleanFromText(const std::string& text)
+{
+    const std::string word = toLowerAscii(trimBlanks(text));
+    if (word == "true") return true;
+    if (word == "false") return false;
+    if (!IsNumeric(word)) throw VbError::typeMismatch();
+    return Val(word) != 0;
+}
+
+// A whole number written as text; anything but a number is a type mismatch.
+std::int32_t longFromText(const std::string& text)
+{
+    if (!IsNumeric(text)) throw VbError::typeMismatch();
+    return CLng(Val(text));
+}
+
+} // namespace
+
+FontsPanel::FontsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("Fonts"))
+{
+    addRowLabel(QStringLiteral("Config Window Font:"), 300);
+    txtPrefsFont = inColumn(new TextBox(innerFrame), 300, 3600);
+    txtPrefsFont->setReadOnly(true);
+    btnPrefsFont = addButton(innerFrame, QStringLiteral("Font"), kFieldLeft + 3720, 285, 1000, 345);
+
+    addRowLabel(QStringLiteral("Font Size :"), 800);
+    txtPrefsFontSize = inColumn(new TextBox(innerFrame), 800, 900);
+    txtPrefsFontSize->setReadOnly(true);
+
+    addRowLabel(QStringLiteral("Resized Font Size :"), 1300);
+    txtPrefsFontCurrentSize = inColumn(new TextBox(innerFrame), 1300, 900);
+    txtPrefsFontCurrentSize->setReadOnly(true);
+
+    addNote(QStringLiteral("The font chosen here is used by this preferences window only. Choose it with the "
+                           "Font button; a small font of about 8pt suits the window best."),
+            1850, 3);
+
+    savesOnly(txtPrefsFont, &TextBox::Change);
+    connect(btnPrefsFont, &QPushButton::clicked, this, &FontsPanel::btnPrefsFont_Click);
+    offersMenu(frame);
+    offersMenu(innerFrame);
+}
+
+void FontsPanel::btnPrefsFont_Click()
+{
+    guarded({"btnPrefsFont_Click", "Form planetPrefs"}, [this] {
+        host.enableSave();
+        GlobalState& g = globals();
+        FontChoice choice;
+        choice.name = g.prefsFont;
+        choice.size = CInt(Val(g.prefsFontSize));
+        choice.italic = booleanFromText(g.prefsFontItalics);
+        choice.colour = longFromText(g.prefsFontColour);
+        changeFont(*frame->window(), true, choice);
+
+        // Stored again whether or not the dialog was confirmed, in their normal forms.
+        g.prefsFont = choice.name;
+        g.prefsFontSize = CStr(std::int64_t{choice.size});
+        g.prefsFontItalics = choice.italic ? "True" : "False";
+        g.prefsFontColour = CStr(std::int64_t{choice.colour});
+        if (fFExists(g.settingsFile))
+            writeSettings({{"prefsFont", g.prefsFont},
+                           {"prefsFontSize", g.prefsFontSize},
+                           {"prefsFontItalics", g.prefsFontItalics},
+                           {"PrefsFontColour", g.prefsFontColour}});
+
+        const std::string shown = choice.name.empty() ? "arial" : choice.name;
+        txtPrefsFont->setText(shown);
+        QFont font = txtPrefsFont->font();
+        font.setFamily(QString::fromStdString(shown));
+        if (choice.size > 0) font.setPointSize(choice.size);
+        font.setItalic(choice.italic);
+        txtPrefsFont->setFont(font);
+        QPalette palette = txtPrefsFont->palette();
+        palette.setColor(QPalette::Text, colourFromBgr(choice.colour));
+        txtPrefsFont->setPalette(palette);
+        txtPrefsFontSize->setText(g.prefsFontSize);
+    });
+}
+
+} // namespace copperkin::prefs
