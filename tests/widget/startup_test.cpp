@@ -23,8 +23,9 @@ TEST_F(Startup, FirstStartCreatesTheFileShowsPreferencesAndClearsTheFlag)
 {
     std::filesystem::remove_all(home.configHome());
     start();
-    // Loading the window selects its last tab, which is written at once.
-    EXPECT_EQ(settingsText(), "[Software\\Copperkin]\r\nlastSelectedTab=general\r\nfirstTimeRun=false\r\n");
+    // Loading the window applies its scheme and selects its last tab, both written at once.
+    EXPECT_EQ(settingsText(),
+              "[Software\\Copperkin]\r\nskinTheme=dark\r\nlastSelectedTab=general\r\nfirstTimeRun=false\r\n");
     EXPECT_TRUE(planetPrefsIsVisible());
     EXPECT_EQ(planetPrefs().windowTitle(), "Copperkin Preferences");
     ASSERT_NE(widgetHost().planetForm(), nullptr);
@@ -38,7 +39,7 @@ TEST_F(Startup, FirstRunFlagOtherThanExactlyTrueIsLeftAlone)
     givenSettings(settings);
     start();
     EXPECT_FALSE(planetPrefsIsVisible());
-    EXPECT_EQ(settingsText(), settings + "lastSelectedTab=general\r\n");
+    EXPECT_EQ(settingsText(), settings + "skinTheme=dark\r\nlastSelectedTab=general\r\n");
 }
 
 TEST_F(Startup, UnhideArgumentWritesTheRequestAndEnds)
