@@ -115,6 +115,24 @@ void Frame::mouseMoveEvent(QMouseEvent* event)
     QGroupBox::mouseMoveEvent(event);
 }
 
+LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+{
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove();
+    QLabel::mouseMoveEvent(event);
+}
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DblClick();
+    event->accept();
+}
+
 int buttonNumber(Qt::MouseButton button)
 {
     switch (button) {

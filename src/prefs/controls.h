@@ -94,6 +94,20 @@ private:
     bool borderless_ = false;
 };
 
+// A label that reports the pointer moving over it and double-clicks.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString& caption, QWidget* parent);
+signals:
+    void MouseMove();
+    void DblClick();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
 // The mouse button as a number: 1 left, 2 right, 4 middle.
 int buttonNumber(Qt::MouseButton button);
 

@@ -170,6 +170,7 @@ void PlanetPrefs::Form_Load()
         prefsLoaded = true;
         btnSave->setEnabled(false);
         setframeHeights();
+        setPrefsTooltips();
         populatePrefsComboBoxes();
         adjustPrefsControls();
         adjustPrefsTheme();

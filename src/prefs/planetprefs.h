@@ -45,6 +45,7 @@ public:
     void btnSave_Click();
     void btnCancel_Click();
     void btnHelp_Click();
+    void setPrefsTooltips();
 
     // Colour schemes: dark (212, 208, 199) and light (240, 240, 240), by hand or following the system.
     void adjustPrefsTheme();

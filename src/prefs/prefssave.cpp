@@ -131,6 +131,7 @@ void PlanetPrefs::btnSave_Click()
         savestring(platform::HKEY_CURRENT_USER_ROOT, platform::kRunSubKey, "CopperkinWidget",
                    isFlagSet(g.startup) ? startupCommand() : std::string());
         writeSettingsFile();
+        setPrefsTooltips();
         adjustMainControls();
         activateWindow();
         btnSave->setEnabled(false);

@@ -34,6 +34,9 @@ AboutPanel::AboutPanel(QWidget* form, PanelHost& panelHost)
     txtAboutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placeTwips(*txtAboutText, kTextLeft, kTextTop, kTextWidth, kTextHeight);
     txtAboutText->viewport()->installEventFilter(this);
+    // A right-click on the text opens the window's menu, not the text box's own.
+    txtAboutText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtAboutText, &QPlainTextEdit::customContextMenuRequested, this, [this] { host.popupPrefsMenu(); });
     txtAboutText->verticalScrollBar()->installEventFilter(this);
 
     // Lies over the text box's scroll bar, which shows only while the pointer is on the text.

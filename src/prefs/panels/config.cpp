@@ -22,13 +22,16 @@ ConfigPanel::ConfigPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pane
     }
     addNote(QStringLiteral("Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel. "
                            "Immediate. *"),
-            1020, 2);
+            1020, 2)
+        ->setToolTip(QStringLiteral("Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."));
 
     addRowLabel(QStringLiteral("Mouse Wheel Resize :"), 1650);
     cmbScrollWheelDirection = inColumn(new ComboBox(innerFrame), 1650, 2200);
     addNote(QStringLiteral("The scroll-wheel resizing direction can be determined here. The direction chosen "
                            "causes the image to grow. *"),
-            2050, 2);
+            2050, 2)
+        ->setToolTip(
+            QStringLiteral("To change the direction of the mouse scroll wheel when resiziing the globe gauge."));
 
     chkEnableTooltips = inColumn(new CheckBox(QStringLiteral("Enable Tooltips on all Controls"), innerFrame), 2750);
     chkEnableBalloonTooltips =

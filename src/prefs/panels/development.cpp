@@ -2,8 +2,11 @@
 
 #include "core/paths.h"
 #include "settings/storage.h"
+#include "shell/links.h"
 #include "state/globals.h"
 #include "util/filetarget.h"
+
+#include <QApplication>
 
 #include <fstream>
 
@@ -29,7 +32,7 @@ DevelopmentPanel::DevelopmentPanel(QWidget* form, PanelHost& panelHost)
     addNote(QStringLiteral("Shift+double-clicking on the widget image will open this file. "), 2900, 1);
 
     fraDefaultEditor = new Frame(QString(), innerFrame);
-    placeTwips(*fraDefaultEditor, 0, 3500, kInnerWidth - 60, 1500);
+    placeTwips(*fraDefaultEditor, 0, 3500, kInnerWidth - 60, 2300);
     lblDefaultEditor = addLabel(fraDefaultEditor, QStringLiteral("Default Editor :"), 0, 330, kLabelWidth, kRowHeight,
                                 Qt::AlignRight | Qt::AlignTop);
     txtDefaultEditor = new TextBox(fraDefaultEditor);
@@ -40,6 +43,16 @@ DevelopmentPanel::DevelopmentPanel(QWidget* form, PanelHost& panelHost)
                                   QStringLiteral("Development only: the project file that \"Edit Widget\" opens "
                                                  "in its editor. Needs the program's source on this computer."),
                                   kFieldLeft, 700, kBoxWidth + 600, 2 * kNoteLine);
+
+    txtDefaultEditor->setToolTip(QStringLiteral("Enter the path of the development project file here. This works only "
+                                                "when the source code is unpacked somewhere on this computer and "
+                                                "Debug is ON."));
+    lblGitHub = new LinkLabel(QStringLiteral("The source code of Copperkin"), fraDefaultEditor);
+    placeTwips(*lblGitHub, kFieldLeft, 1500, 4000, 300);
+    lblGitHub->setToolTip(QStringLiteral("Double Click to visit github"));
+    connect(lblGitHub, &LinkLabel::MouseMove, this, [this] { setLinkColour(QPalette::Highlight); });
+    connect(fraDefaultEditor, &Frame::MouseMove, this, [this] { setLinkColour(QPalette::ButtonText); });
+    connect(lblGitHub, &LinkLabel::DblClick, this, &DevelopmentPanel::lblGitHub_dblClick);
 
     connect(cmbDebug, &ComboBox::Click, this, &DevelopmentPanel::cmbDebug_Click);
     for (TextBox* box : {txtDblClickCommand, txtOpenFile, txtDefaultEditor}) savesOnly(box, &TextBox::Change);
@@ -78,6 +91,21 @@ void chooseFileFor(TextBox& box, const char* procedure)
         if (answer != platform::MsgResult::Yes) return;
         std::ofstream file(pathFromUtf8(chosen), std::ios::binary | std::ios::trunc);
         if (!file) throw VbError::pathFileAccess();
+    });
+}
+
+void DevelopmentPanel::setLinkColour(QPalette::ColorRole systemColour)
+{
+    QPalette palette = lblGitHub->palette();
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(systemColour));
+    lblGitHub->setPalette(palette);
+}
+
+void DevelopmentPanel::lblGitHub_dblClick()
+{
+    guarded({"lblGitHub_dblClick", "Form planetPrefs"}, [this] {
+        confirmAndOpenLink("This option opens a browser window and take you straight to Github. Proceed?",
+                           links::kSourceRepository, host.owner());
     });
 }
 

@@ -33,22 +33,23 @@ std::int32_t longFromText(const std::string& text)
 
 FontsPanel::FontsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("Fonts"))
 {
-    addRowLabel(QStringLiteral("Config Window Font:"), 300);
+    lblFontLabel = addRowLabel(QStringLiteral("Config Window Font:"), 300);
     txtPrefsFont = inColumn(new TextBox(innerFrame), 300, 3600);
     txtPrefsFont->setReadOnly(true);
     btnPrefsFont = addButton(innerFrame, QStringLiteral("Font"), kFieldLeft + 3720, 285, 1000, 345);
 
-    addRowLabel(QStringLiteral("Font Size :"), 800);
+    lblFontSizeLabel = addRowLabel(QStringLiteral("Font Size :"), 800);
     txtPrefsFontSize = inColumn(new TextBox(innerFrame), 800, 900);
     txtPrefsFontSize->setReadOnly(true);
 
-    addRowLabel(QStringLiteral("Resized Font Size :"), 1300);
+    lblCurrentFontsTab = addRowLabel(QStringLiteral("Resized Font Size :"), 1300);
     txtPrefsFontCurrentSize = inColumn(new TextBox(innerFrame), 1300, 900);
     txtPrefsFontCurrentSize->setReadOnly(true);
 
-    addNote(QStringLiteral("The font chosen here is used by this preferences window only. Choose it with the "
-                           "Font button; a small font of about 8pt suits the window best."),
-            1850, 3);
+    lblFontNote =
+        addNote(QStringLiteral("The font chosen here is used by this preferences window only. Choose it with the "
+                               "Font button; a small font of about 8pt suits the window best."),
+                1850, 3);
 
     savesOnly(txtPrefsFont, &TextBox::Change);
     connect(btnPrefsFont, &QPushButton::clicked, this, &FontsPanel::btnPrefsFont_Click);

@@ -39,6 +39,10 @@ public:
     TextBox* txtPrefsFontSize;
     TextBox* txtPrefsFontCurrentSize;
     QPushButton* btnPrefsFont;
+    QLabel* lblFontLabel;
+    QLabel* lblFontSizeLabel;
+    QLabel* lblCurrentFontsTab;
+    QLabel* lblFontNote;
 
     void btnPrefsFont_Click();
 };
@@ -63,6 +67,7 @@ public:
     TextBox* txtPortraitHoffset;
     TextBox* txtPortraitYoffset;
     CheckBox* chkPreventDragging;
+    QLabel* lblAspectNote;
 
     void cmbAspectHidden_Click();
     void cmbWidgetPosition_Click();
@@ -84,6 +89,7 @@ public:
     TextBox* txtDefaultEditor;
     QPushButton* btnDefaultEditor;
     QLabel* lblDevelopmentNote; // the development-only note beside the editor box
+    LinkLabel* lblGitHub;       // the source repository, opened on a double-click
 
     // What the editor box shows while debugging is off.
     static constexpr const char* kEditorExample = "eg. C:\\Users\\you\\source\\Copperkin\\Copperkin.vbp";
@@ -91,6 +97,11 @@ public:
     void cmbDebug_Click();
     void btnOpenFile_Click();
     void btnDefaultEditor_Click();
+    void lblGitHub_dblClick();
+
+private:
+    // The link's text in a system colour: highlighted under the pointer, plain around it.
+    void setLinkColour(QPalette::ColorRole systemColour);
 };
 
 class WindowPanel : public Panel {

@@ -25,7 +25,8 @@ PositionPanel::PositionPanel(QWidget* form, PanelHost& panelHost) : Panel(form, 
     constexpr int kBoxWidth = 1200;
     addRowLabel(QStringLiteral("Aspect Ratio Hidden Mode :"), 300);
     cmbAspectHidden = inColumn(new ComboBox(innerFrame), 300, kListWidth);
-    addNote(QStringLiteral("Tablets only: hides the widget while the screen is in the chosen orientation."), 700, 2);
+    lblAspectNote = addNote(
+        QStringLiteral("Tablets only: hides the widget while the screen is in the chosen orientation."), 700, 2);
 
     addRowLabel(QStringLiteral("Widget Position by Percent:"), 1400);
     cmbWidgetPosition = inColumn(new ComboBox(innerFrame), 1400, kListWidth);

@@ -1,0 +1,63 @@
+// The preferences window's help texts: the tooltips switched as a whole, the About
+// tab's version and text, the source link and the right-click on the About text.
+#include "prefs_fixture.h"
+
+#include "prefs/prefsposition.h"
+#include "shell/links.h"
+#include "state/globals.h"
+
+#include <QTest>
+
+using namespace copperkin;
+using copperkin::testing::PrefsFixture;
+
+namespace {
+
+using PrefsHelp = PrefsFixture;
+
+TEST_F(PrefsHelp, TooltipsFollowTheSettingAndSaveAppliesThemAgain)
+{
+    startWith({{"enableTooltips", "1"}});
+    PlanetPrefs& window = prefs();
+    EXPECT_EQ(window.btnSave->toolTip(), "Save the changes you have made to the preferences");
+    EXPECT_EQ(window.window->cmbHidingTime->toolTip(), ".");
+    EXPECT_EQ(window.tab("window").caption->toolTip(), "Opens the Window tab");
+
+    window.config->chkEnableTooltips->setValue(0);
+    window.btnSave_Click();
+    EXPECT_EQ(window.btnSave->toolTip(), "");
+    EXPECT_EQ(window.general->chkGenStartup->toolTip(), "");
+    EXPECT_EQ(window.tab("window").caption->toolTip(), "Opens the Window tab") << "kept when tooltips are off";
+    EXPECT_FALSE(window.position->lblAspectNote->toolTip().isEmpty()) << "kept when tooltips are off";
+    EXPECT_EQ(window.development->lblGitHub->toolTip(), "Double Click to visit github") << "a design tooltip";
+}
+
+TEST_F(PrefsHelp, AboutTabShowsTheVersionAndTheText)
+{
+    startWith({});
+    const prefs::AboutPanel& about = *prefs().about;
+    EXPECT_EQ(about.lblMajorVersion->text(), "1");
+    EXPECT_EQ(about.lblMinorVersion->text(), "0");
+    EXPECT_EQ(about.lblRevisionNum->text(), "9");
+    EXPECT_TRUE(about.txtAboutText->toPlainText().startsWith("Copperkin"));
+}
+
+TEST_F(PrefsHelp, SourceLinkAsksBeforeOpeningAndAboutTextOpensTheWindowsMenu)
+{
+    startWith({});
+    PlanetPrefs& window = prefs();
+    platform.messageBoxes->answers = {platform::MsgResult::Yes};
+    window.development->lblGitHub_dblClick();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "This option opens a browser window and take you straight to Github. Proceed?");
+    ASSERT_EQ(platform.shell->requests.size(), 1u);
+    EXPECT_EQ(platform.shell->requests[0].file, links::kSourceRepository);
+
+    makeProgramPreferencesAvailable();
+    QTest::mouseClick(window.tab("about").icon, Qt::LeftButton);
+    emit window.about->txtAboutText->customContextMenuRequested(QPoint(10, 10));
+    EXPECT_TRUE(window.prefsMnuPopmenu->isVisible());
+    window.prefsMnuPopmenu->hide();
+}
+
+} // namespace
