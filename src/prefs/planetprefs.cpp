@@ -29,7 +29,7 @@ PlanetPrefs::PlanetPrefs()
     buildButtons();
     buildMenu();
     bindControls();
-    positionTimer->onTimer = [] { writePrefsPosition(); };
+    positionTimer->onTimer = [this] { positionTimer_Timer(); };
     themeTimer->onTimer = [this] { themeTimer_Timer(); };
 }
 
@@ -88,6 +88,7 @@ void PlanetPrefs::buildButtons()
     chkEnableResizing = new prefs::CheckBox(QStringLiteral("Enable Corner Resize"), this);
     prefs::placeTwips(*chkEnableResizing, 1700, 5000, 3000, kButtonHeight);
     chkEnableResizing->hide();
+    connect(chkEnableResizing, &prefs::CheckBox::Click, this, &PlanetPrefs::chkEnableResizing_Click);
     btnSave->setEnabled(false);
     connect(btnSave, &QPushButton::clicked, this, &PlanetPrefs::btnSave_Click);
     connect(btnCancel, &QPushButton::clicked, this, &PlanetPrefs::btnCancel_Click);
@@ -163,6 +164,7 @@ void PlanetPrefs::Form_Load()
     guarded({"Form_Load", "Form planetPrefs"}, [this] {
         prefsResizeMode = false;
         prefsFormHeight = 0;
+        prefsControlPositions.clear();
         tabIconSize = 600;
         GlobalState& g = globals();
         g.formXPos.clear();

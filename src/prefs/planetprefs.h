@@ -47,6 +47,24 @@ public:
     void btnHelp_Click();
     void setPrefsTooltips();
 
+    // Corner resizing: the window keeps its design ratio and every control scales with it.
+    struct ControlRecord {
+        QWidget* control;
+        double left, top, width, height; // twips
+        double fontSize;                 // points; 0 for a control without text
+    };
+    std::vector<ControlRecord> prefsControlPositions;
+    double prefsDesignScaleWidth = 0; // the client area (twips) when the records were taken
+    double prefsDesignScaleHeight = 0;
+    void Form_Resize();
+    void SaveSizes();
+    void ResizeControls();
+    void loadHigherResImages();
+    void chkEnableResizing_Click();
+    void positionTimer_Timer();
+    // The tab icons' size for a window width in twips: 600, 730, 834, 940 or 1010.
+    static int tabIconSizeForWidth(int widthTwips);
+
     // Colour schemes: dark (212, 208, 199) and light (240, 240, 240), by hand or following the system.
     void adjustPrefsTheme();
     void setThemeShade(int red, int green, int blue);
@@ -100,6 +118,7 @@ public:
 protected:
     void onUnload() override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -28,6 +28,17 @@ void placeAt(QWidget& control, int left, int top)
 void PlanetPrefs::setframeHeights()
 {
     guarded({"setframeHeights", "Form planetPrefs"}, [this] {
+        if (prefsResizeMode) {
+            // One uniform layout to scale from: every panel as large as the About panel.
+            for (prefs::Panel* panel :
+                 std::initializer_list<prefs::Panel*>{general, fonts, config, sounds, position, development, window}) {
+                panel->setHeightTwips(prefs::controlHeight(*about->frame));
+                prefs::placeTwips(*panel->frame, prefs::controlLeft(*panel->frame), prefs::controlTop(*panel->frame),
+                                  prefs::controlWidth(*about->frame), prefs::controlHeight(*about->frame));
+            }
+            SaveSizes();
+            return;
+        }
         const std::pair<prefs::Panel*, int> heights[] = {
             {general, 3422}, {config, 4852}, {sounds, 1965},      {position, 7440},
             {fonts, 3615},   {window, 6300}, {development, 6663}, {about, 8580},

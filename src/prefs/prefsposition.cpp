@@ -49,9 +49,15 @@ void readPrefsPosition()
         g.formXPos = readSetting("formXPos");
         g.formYPos = readSetting("formYPos");
         const auto& screens = platform::services().screens;
-        const int screenHeightTwips = screens ? screens->primary().heightPixels * twipsPerPixelY() : 0;
-        const int left = g.formXPos.empty() ? g.screenWidthTwips / 2 - widthTwips(prefs) / 2 : CLng(Val(g.formXPos));
-        const int top = g.formYPos.empty() ? screenHeightTwips / 2 - heightTwips(prefs) / 2 : CLng(Val(g.formYPos));
+        const platform::ScreenInfo primary = screens ? screens->primary() : platform::ScreenInfo{};
+        // Centred on the primary monitor, which need not start at the desktop's origin.
+        const int originX = primary.left * twipsPerPixelX();
+        const int originY = primary.top * twipsPerPixelY();
+        const int screenHeightTwips = primary.heightPixels * twipsPerPixelY();
+        const int left =
+            g.formXPos.empty() ? originX + g.screenWidthTwips / 2 - widthTwips(prefs) / 2 : CLng(Val(g.formXPos));
+        const int top =
+            g.formYPos.empty() ? originY + screenHeightTwips / 2 - heightTwips(prefs) / 2 : CLng(Val(g.formYPos));
         moveTwips(prefs, left, top);
     });
 }

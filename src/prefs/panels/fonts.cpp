@@ -45,6 +45,9 @@ FontsPanel::FontsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelH
     lblCurrentFontsTab = addRowLabel(QStringLiteral("Resized Font Size :"), 1300);
     txtPrefsFontCurrentSize = inColumn(new TextBox(innerFrame), 1300, 900);
     txtPrefsFontCurrentSize->setReadOnly(true);
+    // Shown only while the window is resized by its corner.
+    txtPrefsFontCurrentSize->hide();
+    lblCurrentFontsTab->hide();
 
     lblFontNote =
         addNote(QStringLiteral("The font chosen here is used by this preferences window only. Choose it with the "
