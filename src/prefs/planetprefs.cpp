@@ -25,6 +25,7 @@ PlanetPrefs::PlanetPrefs()
 {
     setWindowTitle(QStringLiteral("Copperkin Preferences"));
     setMouseTracking(true);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // its tooltips show while another window is active too
     buildTabs();
     buildButtons();
     buildMenu();

@@ -51,6 +51,8 @@ Form::Form(ImageList& images, const QString& caption, int width, int height)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
+    // A desktop widget's window is seldom the active one; its tooltips show all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(caption);

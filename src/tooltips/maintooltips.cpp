@@ -4,30 +4,22 @@
 #include "core/vberror.h"
 #include "settings/flags.h"
 #include "state/globals.h"
+#include "toolkit/entry.h"
+#include "toolkit/tooltip.h"
 #include "widget/cwplanet.h"
 
-#include <QFont>
-#include <QToolTip>
-
 namespace copperkin {
-namespace {
 
-// Tooltips follow the preferences font.
-void ChangeToolTipWidgetDefaultSettings()
+void ChangeToolTipWidgetDefaultSettings(toolkit::ToolTipWidget& widget)
 {
-    guarded({"ChangeToolTipWidgetDefaultSettings", "Module Module1"}, [] {
+    guarded({"ChangeToolTipWidgetDefaultSettings", "Module Module1"}, [&widget] {
         const GlobalState& g = globals();
-        QFont font = QToolTip::font();
-        font.setFamily(QString::fromStdString(g.prefsFont));
-        QToolTip::setFont(font); // the name holds even when the size is no number
+        widget.setFontName(QString::fromStdString(g.prefsFont));
         const double size = Val(g.prefsFontSize);
         if (size <= 0) throw VbError::typeMismatch();
-        font.setPointSizeF(size);
-        QToolTip::setFont(font);
+        widget.setFontSize(size);
     });
 }
-
-} // namespace
 
 void setMainTooltips()
 {
@@ -37,8 +29,8 @@ void setMainTooltips()
         planet->Widget().setToolTipText(isFlagSet(globals().enableTooltips)
                                             ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")
                                             : QString());
+        ChangeToolTipWidgetDefaultSettings(Cairo()->toolTip().Widget());
     });
-    ChangeToolTipWidgetDefaultSettings();
 }
 
 } // namespace copperkin

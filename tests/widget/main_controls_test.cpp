@@ -2,10 +2,14 @@
 
 #include "menu/menuform.h"
 #include "state/globals.h"
+#include "toolkit/entry.h"
 #include "toolkit/form.h"
+#include "toolkit/tooltip.h"
 #include "widget/cwplanet.h"
 #include "widget/mainwindow.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QToolTip>
 
 #include <optional>
@@ -131,17 +135,42 @@ TEST_F(MainControls, CoinTooltipFollowsTheSwitchAndThePreferencesFont)
         {"true", "DejaVu Serif", "abc", "", 9,
          "Error 13 (Type mismatch) in procedure ChangeToolTipWidgetDefaultSettings of Module Module1"},
     };
+    const QFont otherTooltips = QToolTip::font();
+    const toolkit::ToolTipWidget& tipWidget = Cairo()->toolTip().Widget();
     for (const auto& c : cases) {
         platform.messageBoxes->shown.clear();
         apply({{"enableTooltips", c.enableTooltips}, {"prefsFont", c.font}, {"prefsFontSize", c.size}});
         EXPECT_EQ(planet().Widget().toolTip().toStdString(), c.tip) << c.enableTooltips;
-        EXPECT_EQ(QToolTip::font().family().toStdString(), c.font) << "the name is set before the size";
-        EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), c.points) << c.size;
+        EXPECT_EQ(tipWidget.font().family().toStdString(), c.font) << "the name is set before the size";
+        EXPECT_DOUBLE_EQ(tipWidget.font().pointSizeF(), c.points) << c.size;
+        EXPECT_EQ(QToolTip::font(), otherTooltips) << "the other tooltips keep their font";
         ASSERT_EQ(platform.messageBoxes->shown.size(), c.error ? 1u : 0u) << c.size;
         if (c.error) {
             EXPECT_EQ(platform.messageBoxes->shown.front().prompt, c.error);
         }
     }
+}
+
+TEST_F(MainControls, CoinTooltipShowsInTheToolkitsTipWindowUntilThePointerLeaves)
+{
+    const toolkit::ToolTipWidget& tip = Cairo()->toolTip().Widget();
+    const auto rest = [this] {
+        QHelpEvent rested(QEvent::ToolTip, QPoint(5, 5), planet().Widget().mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&planet().Widget(), &rested);
+    };
+    apply({{"enableTooltips", "1"}});
+    rest();
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(tip.windowTitle().toStdString(), "Use CTRL+mouse scrollwheel up/down to resize.");
+    EXPECT_FALSE(QToolTip::isVisible()) << "not also in the application's tip";
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&planet().Widget(), &leave);
+    EXPECT_FALSE(tip.isVisible());
+
+    apply({{"enableTooltips", "0"}});
+    rest();
+    EXPECT_FALSE(tip.isVisible());
 }
 
 TEST_F(MainControls, HidingTimeGivesMinutesAndCaption)
