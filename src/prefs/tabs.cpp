@@ -50,6 +50,8 @@ void TabIcon::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
+void TabFrame::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
 void Tab::setBorder(bool shown) const { frame->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame); }
 
 bool Tab::bordered() const { return frame->frameShape() == QFrame::Box; }
@@ -58,7 +60,7 @@ Tab makeTab(QWidget* form, const std::string& value, const std::string& iconPref
             int width, Frame* panel)
 {
     Tab tab{value, iconPrefix};
-    tab.frame = new QFrame(form);
+    tab.frame = new TabFrame(form);
     tab.frame->setFrameShadow(QFrame::Plain);
     placeTwips(*tab.frame, left, -15, width, kTabHeight);
     tab.caption = addLabel(tab.frame, caption, 0, kCaptionTop, width, 240, Qt::AlignHCenter | Qt::AlignTop);

@@ -37,11 +37,21 @@ private:
     bool pressed_ = false;
 };
 
+// A tab's frame: it takes the presses that land on it and does nothing with them.
+class TabFrame : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
 // A tab of the bar, with the panel it shows.
 struct Tab {
     std::string value;      // what lastSelectedTab holds for it: "general" ...
     std::string iconPrefix; // the icon files' prefix: "general" for "general-icon-dark-600.jpg"
-    QFrame* frame = nullptr;
+    TabFrame* frame = nullptr;
     QLabel* caption = nullptr;
     TabIcon* icon = nullptr;
     Frame* panel = nullptr;

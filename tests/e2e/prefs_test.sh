@@ -80,4 +80,34 @@ test_minimised_window_comes_back_from_the_menu() {
     e2e_wait_until prefs_viewable || e2e_fail "the minimised window was not brought back"
 }
 
+# The colour of one pixel of the window's client area, given in pixels.
+client_pixel() {
+    local origin_x origin_y
+    origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
+    origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    import -display "$DISPLAY" -window root -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" -depth 8 txt:- \
+        | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
+}
+client_pixel_is() { [[ "$(client_pixel "$1" "$2")" == "$3" ]]; }
+
+test_schemes_by_colour_and_height_fitted_to_the_tab() {
+    e2e_settings gaugeSize=50 skinTheme=light lastSelectedTab=sounds "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    open_prefs_from_the_menu
+    # The Sounds panel is 1965 high: the client area ends 200 below the buttons under it.
+    e2e_expect_eq "$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Height: *//p')" \
+        $(((1150 + 1965 + 150 + 360 + 200) / 15)) "the window's height on the Sounds tab"
+    e2e_wait_until client_pixel_is 5 5 F0F0F0 || e2e_fail "not light: $(client_pixel 5 5)"
+
+    # The window's own menu, Theme Colours, then its second entry (the dark scheme).
+    local origin_x origin_y height
+    origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
+    origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    height="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Height: *//p')"
+    e2e_open_menu $((origin_x + 30)) $((origin_y + height - 4)) # on the window's own background
+    xdotool key Down Down Down Down Right Down Return
+    e2e_wait_until client_pixel_is 5 5 D4D0C7 || e2e_fail "not dark: $(client_pixel 5 5)"
+    e2e_wait_until setting_is skinTheme dark || e2e_fail "skinTheme was not stored"
+}
+
 e2e_main "$@"

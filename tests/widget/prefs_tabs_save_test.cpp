@@ -74,9 +74,11 @@ TEST_F(PrefsTabs, IconsSelectOnReleaseWithEitherButtonAndGeneralKeepsItsPressedL
     EXPECT_TRUE(general.icon->pressed());
     EXPECT_FALSE(sounds.icon->pressed());
 
-    // Clicking a tab's caption does nothing.
+    // Clicking a tab's caption or frame does nothing, whatever the button.
     QTest::mouseClick(window.tab("fonts").caption, Qt::LeftButton);
+    QTest::mouseClick(window.tab("fonts").frame, Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_TRUE(sounds.panel->isVisibleTo(&window));
+    EXPECT_FALSE(window.prefsMnuPopmenu->isVisible());
 }
 
 TEST_F(PrefsTabs, ReopensOnTheLastTabAndAnUnknownValueLeavesTheDesign)
