@@ -111,8 +111,9 @@ void Frame::mousePressEvent(QMouseEvent* event)
 
 void Frame::mouseMoveEvent(QMouseEvent* event)
 {
+    // Its own: the frames around it do not see this move.
     emit MouseMove();
-    QGroupBox::mouseMoveEvent(event);
+    event->accept();
 }
 
 LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)

@@ -4,6 +4,7 @@
 #include "prefs/prefsposition.h"
 #include "shell/links.h"
 #include "state/globals.h"
+#include "tooltips/balloon.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -30,6 +31,7 @@ PlanetPrefs::PlanetPrefs()
     buildButtons();
     buildMenu();
     bindControls();
+    setBalloonHelp();
     positionTimer->onTimer = [this] { positionTimer_Timer(); };
     themeTimer->onTimer = [this] { themeTimer_Timer(); };
 }
@@ -217,6 +219,7 @@ void PlanetPrefs::onUnload()
         positionTimer->setEnabled(false);
         themeTimer->setEnabled(false);
         writePrefsPosition();
+        DestroyToolTip();
     });
 }
 

@@ -46,6 +46,8 @@ public:
     void btnCancel_Click();
     void btnHelp_Click();
     void setPrefsTooltips();
+    // Balloon help over the panels and a few controls, each switched by its setting.
+    void setBalloonHelp();
 
     // Corner resizing: the window keeps its design ratio and every control scales with it.
     struct ControlRecord {

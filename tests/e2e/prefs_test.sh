@@ -110,4 +110,22 @@ test_schemes_by_colour_and_height_fitted_to_the_tab() {
     e2e_wait_until setting_is skinTheme dark || e2e_fail "skinTheme was not stored"
 }
 
+balloon_shown() { xdotool search --all --onlyvisible --pid "$COIN_PID" --name "^$1\$" >/dev/null 2>&1; }
+balloon_gone() { ! balloon_shown "$1"; }
+
+test_balloon_over_a_panel_comes_and_goes_with_the_pointer() {
+    e2e_settings gaugeSize=50 enableTooltips=1 lastSelectedTab=config "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    open_prefs_from_the_menu
+    local origin_x origin_y
+    origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
+    origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    # An empty part of the Configuration panel, below its check boxes; resting there.
+    e2e_pointer_to $((origin_x + 3000 / 15)) $((origin_y + 5600 / 15))
+    e2e_pointer_to $((origin_x + 3000 / 15 + 3)) $((origin_y + 5600 / 15))
+    e2e_wait_until balloon_shown "Help on Configuration" || e2e_fail "no balloon over the panel"
+    e2e_pointer_to 5 5
+    e2e_wait_until balloon_gone "Help on Configuration" || e2e_fail "the balloon stayed after the pointer left"
+}
+
 e2e_main "$@"

@@ -6,6 +6,11 @@
 #include "shell/links.h"
 #include "state/globals.h"
 
+#include "tooltips/balloon.h"
+#include "tooltips/balloonwindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace copperkin;
@@ -58,6 +63,44 @@ TEST_F(PrefsHelp, SourceLinkAsksBeforeOpeningAndAboutTextOpensTheWindowsMenu)
     emit window.about->txtAboutText->customContextMenuRequested(QPoint(10, 10));
     EXPECT_TRUE(window.prefsMnuPopmenu->isVisible());
     window.prefsMnuPopmenu->hide();
+}
+
+TEST_F(PrefsHelp, BalloonsOverThePanelsFollowTheirOwnSettings)
+{
+    startWith({{"enableTooltips", "1"}, {"enableBalloonTooltips", "0"}});
+    PlanetPrefs& window = prefs();
+    const auto moveOver = [](QWidget* control) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &move);
+    };
+    const struct {
+        QWidget* control;
+        const char* title; // nullptr: its setting is off, no balloon
+    } cases[] = {
+        {window.config->innerFrame, "Help on Configuration"},
+        {window.window->frame, "Help on Widget Engine Quirk Mode Options"},
+        {window.position->frame, "Help on Tablet Positioning"},
+        {window.general->innerFrame, nullptr}, // switched by the balloon setting, off here
+        {window.position->innerFrame, nullptr},
+    };
+    for (const auto& c : cases) {
+        DestroyToolTip();
+        moveOver(c.control);
+        BalloonWindow* balloon = toolTipWindow();
+        if (!c.title) {
+            EXPECT_EQ(balloon, nullptr) << c.control->objectName().toStdString();
+            continue;
+        }
+        ASSERT_NE(balloon, nullptr) << c.title;
+        EXPECT_EQ(balloon->look().title, c.title);
+        EXPECT_EQ(balloon->tool(), c.control);
+    }
+
+    // Unloading the window takes its balloon down.
+    moveOver(window.window->frame);
+    window.btnCancel_Click();
+    EXPECT_EQ(toolTipWindow(), nullptr);
 }
 
 } // namespace
