@@ -1,6 +1,7 @@
 // The smallest Qt program that shows the coin as Copperkin does: the picture at a
 // zoom, in a frameless window with a transparent background. The yardstick for
-// Copperkin's start-up time, memory and repaint.
+// Copperkin's start-up time, memory and repaint; with --stay it only shows the coin
+// and keeps running, the floor for the figures taken from outside.
 #include "figures.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Coin coin(COPPERKIN_PROGRAM_DIR "/resources/images/Copperkin.png");
     coin.show();
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--stay")) return QApplication::exec();
     bench::waitForFirstPaint(coin);
     const double firstFrame = bench::msSinceLaunch();
     const long rss = bench::residentKb();

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Prints Copperkin's start-up, memory and repaint figures next to those of the
-# reference program, each the median of several runs on a private X display
-# with a compositor. Usage: run_bench.sh <build folder> [runs]
+# Prints Copperkin's figures next to those of the smallest Qt program showing the
+# same coin and of conky drawing it, each the median of several runs on a private
+# X display with a compositor: first from inside (a harness linking the program's
+# code, beside a reference that exits after measuring), then from outside (the real
+# executables left running). Installs conky-std when missing.
+# Usage: run_bench.sh <build folder> [runs]
 set -euo pipefail
 build="${1:?usage: run_bench.sh <build folder> [runs]}"
 runs="${2:-7}"
 # The benchmarks are built only when asked for: turn them on in that build and build them.
 cmake -S "$(dirname "$0")/.." -B "$build" -DCOPPERKIN_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --parallel 2 --target Copperkin copperkin_bench reference_coin
+cmake --build "$build" --parallel 2 --target Copperkin copperkin_bench reference_coin xprobe
+if ! command -v conky >/dev/null; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
+    apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 conky-std >/dev/null
+fi
 work="$(mktemp -d /tmp/copperkin-bench.XXXXXX)"
 pids=()
 cleanup() {
@@ -28,15 +36,21 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$XDG_CONFIG_HOME/Copperkin"
 printf '[Software\\Copperkin]\r\nfirstTimeRun=false\r\n' >"$XDG_CONFIG_HOME/Copperkin/settings.ini"
 
-# Runs a program several times; prints the median of each figure it reports, as key=value.
-measure() {
-    local i key
-    for ((i = 0; i < runs; i++)); do
-        BENCH_LAUNCH_NS="$(date +%s%N)" "$1" 2>/dev/null | tr ' ' '\n'
-    done >"$work/runs"
+# The median of each figure in key=value lines on stdin, as key=value.
+medians() {
+    local key
+    tr ' ' '\n' >"$work/runs"
     for key in $(cut -d= -f1 "$work/runs" | sort -u); do
         echo "$key=$(sed -n "s/^$key=//p" "$work/runs" | sort -g | sed -n "$(((runs + 1) / 2))p")"
     done
+}
+
+# Runs a program several times; prints the median of each figure it reports.
+measure() {
+    local i
+    for ((i = 0; i < runs; i++)); do
+        BENCH_LAUNCH_NS="$(date +%s%N)" "$1" 2>/dev/null
+    done | medians
 }
 
 figure() { sed -n "s/^$1=//p" <<<"$2"; }
@@ -59,3 +73,126 @@ row "first frame after launch (ms)" first_frame_ms x1.15
 row "resident memory (kB)" rss_kb x1.15
 row "repaint at zoom 1.2 (ms)" repaint_ms 2
 printf '%-32s %12s\n' "Ctrl+wheel step incl. save (ms)" "$(figure wheel_step_ms "$copperkin")"
+
+# ---- From outside: the real executables, left running, on the same display ----
+readonly START_S=3 IDLE_S=30 RELOADS=1000
+seed_settings() {
+    printf '[Software\\Copperkin]\r\nfirstTimeRun=false\r\ngaugeSize=25\r\nmaximiseFormX=0\r\nmaximiseFormY=0\r\n' \
+        >"$XDG_CONFIG_HOME/Copperkin/settings.ini"
+}
+# conky drawing the picture at the same place and size (zoom 0.25) in a window as
+# large as the coin's, transparent, redrawn every 2.5 s (the coin's fastest timer).
+cat >"$work/conky.conf" <<CONKY
+conky.config = {
+    out_to_x = true, out_to_console = false, own_window = true, own_window_type = 'normal',
+    own_window_transparent = true, own_window_argb_visual = true,
+    own_window_hints = 'undecorated,below,sticky,skip_taskbar,skip_pager',
+    double_buffer = true, update_interval = 2.5, alignment = 'top_left', gap_x = 0, gap_y = 0,
+    border_width = 0, border_inner_margin = 0, border_outer_margin = 0,
+    minimum_width = 1200, minimum_height = 1200, background = false,
+}
+conky.text = [[\${image $build/bin/resources/images/Copperkin.png -p 4,7 -s 143x143}]]
+CONKY
+
+tck="$(getconf CLK_TCK)"
+cpu_ms() { awk -v tck="$tck" '{ print ($14 + $15) * 1000 / tck }' "/proc/$1/stat"; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+main_thread_switches() { awk '/ctxt_switches/ { n += $2 } END { print n }' "/proc/$1/task/$1/status"; }
+# Stops a program the probe started (and so did not wait for: it may stay a zombie).
+stop() {
+    kill "$1" 2>/dev/null || true
+    while [[ -e "/proc/$1" && "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]]; do sleep 0.05; done
+}
+
+# One start of a program: launch to mapped, memory and CPU after the first seconds,
+# then CPU and the main thread's context switches while it idles.
+outside_run() {
+    local launched mapped_ms pid rss start_cpu start_switches
+    launched="$("$build/bench/xprobe" launch "$@")"
+    mapped_ms="$(sed -n 's/.*mapped_ms=\([0-9.]*\).*/\1/p' <<<"$launched")"
+    pid="$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$launched")"
+    pids+=("$pid")
+    sleep "$(awk -v m="$mapped_ms" -v s="$START_S" 'BEGIN { print (s * 1000 - m) / 1000 }')"
+    rss="$(rss_kb "$pid")" start_cpu="$(cpu_ms "$pid")" start_switches="$(main_thread_switches "$pid")"
+    sleep "$IDLE_S"
+    echo "mapped_ms=$mapped_ms rss_kb=$rss start_cpu_ms=$start_cpu" \
+        "idle_cpu_ms=$(awk -v a="$(cpu_ms "$pid")" -v b="$start_cpu" 'BEGIN { print a - b }')" \
+        "idle_wakeups=$(($(main_thread_switches "$pid") - start_switches))"
+    stop "$pid"
+}
+
+outside() {
+    local i
+    for ((i = 0; i < runs; i++)); do
+        seed_settings
+        outside_run "$@"
+    done | medians
+}
+
+echo
+echo "From outside, $runs runs each (medians), ${START_S} s start and ${IDLE_S} s idle:"
+copperkin="$(outside "$build/bin/Copperkin")"
+floor="$(outside "$build/bench/reference_coin" --stay)"
+conky="$(outside conky -q -c "$work/conky.conf")"
+
+printf '%-34s %10s %10s %10s %8s %8s  %s\n' figure Copperkin "Qt floor" conky "/floor" "/conky" target
+outside_row() {
+    local name="$1" key="$2" target="$3" ours floor_value conky_value verdict
+    ours="$(figure "$key" "$copperkin")" floor_value="$(figure "$key" "$floor")" conky_value="$(figure "$key" "$conky")"
+    verdict="$(awk -v a="$ours" -v f="$floor_value" -v t="$target" 'BEGIN {
+        if (t == "") { print ""; exit }
+        ok = t ~ /^x/ ? a <= substr(t, 2) * f : a <= t
+        print (ok ? "met" : "MISSED") " (" t ")" }')"
+    printf '%-34s %10s %10s %10s %8s %8s  %s\n' "$name" "$ours" "$floor_value" "$conky_value" \
+        "$(awk -v a="$ours" -v b="$floor_value" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')" \
+        "$(awk -v a="$ours" -v b="$conky_value" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')" \
+        "$verdict"
+}
+outside_row "launch to mapped window (ms)" mapped_ms x1.15
+outside_row "resident memory at ${START_S} s (kB)" rss_kb x1.25
+outside_row "CPU time, first ${START_S} s (ms)" start_cpu_ms ""
+outside_row "CPU time, next ${IDLE_S} s idle (ms)" idle_cpu_ms ""
+# The program's own timers: the screen poll every 2.5 s, the unhide poll every 6 s,
+# and the preferences window's position save every 10 s while it is loaded (hidden).
+outside_row "main-thread wake-ups, ${IDLE_S} s idle" idle_wakeups "$((IDLE_S * 10 / 25 + IDLE_S / 6 + IDLE_S / 10))"
+
+# Ctrl+wheel notches on the coin (at its centre, zoom 0.25), alternately up and down.
+seed_settings
+launched="$("$build/bench/xprobe" launch "$build/bin/Copperkin")"
+pid="$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$launched")"
+pids+=("$pid")
+sleep 1
+xdotool mousemove --sync 75 78
+for ((i = 0; i < 2 * runs; i++)); do
+    "$build/bench/xprobe" notch "$XDG_CONFIG_HOME/Copperkin/settings.ini" $((4 + i % 2))
+done | medians >"$work/notch"
+printf '%-34s %10s\n' "Ctrl+wheel notch to saved file (ms)" "$(figure notch_ms "$(cat "$work/notch")")"
+
+# Reloads (F5 on the coin) in a row: the resident memory after every hundred. A
+# reload replaces the coin's window; the next F5 goes to the new one once it is settled.
+coin_window() { xdotool search --onlyvisible --pid "$pid" --name '^planet Widget$' 2>/dev/null | head -n1; }
+settled_coin_window() {
+    local previous="$1" window
+    while :; do
+        window="$(coin_window)"
+        if [[ -n "$window" && "$window" != "$previous" ]]; then
+            sleep 0.05
+            [[ "$(coin_window)" == "$window" ]] && break
+        fi
+        sleep 0.01
+    done
+    echo "$window"
+}
+memory=()
+window="$(settled_coin_window "")"
+for ((i = 1; i <= RELOADS; i++)); do
+    xdotool key --window "$window" F5 2>/dev/null
+    window="$(settled_coin_window "$window")"
+    ((i % 100)) || memory+=("$(rss_kb "$pid")")
+done
+stop "$pid"
+echo "resident memory (kB) after every 100 of $RELOADS reloads: ${memory[*]}"
+awk -v first="${memory[0]}" -v last="${memory[-1]}" 'BEGIN {
+    growth = last - first
+    printf "growth after the first hundred: %d kB (%.1f %%): %s (flat: within 2 %%)\n", growth, 100 * growth / first,
+        (growth <= 0.02 * first ? "met" : "MISSED") }'
