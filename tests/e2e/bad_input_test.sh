@@ -28,7 +28,7 @@ start_and_check() {
     local what="$1" report="${2:-none}" left top width height before="$E2E_TMP/settings.before" box
     e2e_write_settings
     cp "$SETTINGS_FILE" "$before"
-    E2E_WAIT="${START_WAIT:-5}" e2e_start_program
+    E2E_WAIT="${START_WAIT:-$E2E_WAIT}" e2e_start_program
     read -r left top width height <<<"$(e2e_window_geometry)"
     ((left < SCREEN_WIDTH && top < SCREEN_HEIGHT && left + width > 0 && top + height > 0)) \
         || e2e_fail "$what: the coin's window at $left,$top (${width}x$height) is off the screen"
