@@ -21,11 +21,19 @@ error_box() {
     return 1
 }
 
+# True once no error box is left; else presses Return in the one shown.
+answer_error_box() {
+    local box
+    box="$(error_box)" || return 0
+    xdotool key --window "$box" Return 2>/dev/null || true
+    return 1
+}
+
 # Starts the program on the settings given so far and checks the start: with an
 # error report when the first word is "report" (answered with OK), else without.
 # The program stays up for the case to go on with; settings go back to the defaults.
 start_and_check() {
-    local what="$1" report="${2:-none}" left top width height before="$E2E_TMP/settings.before" box
+    local what="$1" report="${2:-none}" left top width height before="$E2E_TMP/settings.before"
     e2e_write_settings
     cp "$SETTINGS_FILE" "$before"
     E2E_WAIT="${START_WAIT:-$E2E_WAIT}" e2e_start_program
@@ -33,8 +41,8 @@ start_and_check() {
     ((left < SCREEN_WIDTH && top < SCREEN_HEIGHT && left + width > 0 && top + height > 0)) \
         || e2e_fail "$what: the coin's window at $left,$top (${width}x$height) is off the screen"
     if [[ "$report" == report ]]; then
-        box="$(E2E_WAIT=10 e2e_wait_until error_box)" || e2e_fail "$what: no error report"
-        xdotool key --window "$box" Return
+        e2e_wait_until error_box >/dev/null || e2e_fail "$what: no error report"
+        e2e_wait_until answer_error_box || e2e_fail "$what: the error report cannot be answered"
     fi
     # The timers have ticked (the screen poll every 2.5 s) and found nothing (more) to report.
     sleep 3
