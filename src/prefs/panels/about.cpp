@@ -22,11 +22,12 @@ AboutPanel::AboutPanel(QWidget* form, PanelHost& panelHost)
     : Panel(form, panelHost, QStringLiteral("About"), /*withInnerFrame=*/false)
 {
     addLabel(frame, QStringLiteral("Copperkin, a coin for your desktop.  Version"), kTextLeft, 400, 3300, 255);
+    // Three numbers and two points, each as wide as a digit of the window's font.
     lblMajorVersion = addLabel(frame, QString(), 3540, 400, 240, 255, Qt::AlignRight | Qt::AlignTop);
     addLabel(frame, QStringLiteral("."), 3780, 400, 60, 255);
-    lblMinorVersion = addLabel(frame, QString(), 3840, 400, 240, 255, Qt::AlignHCenter | Qt::AlignTop);
-    addLabel(frame, QStringLiteral("."), 4080, 400, 60, 255);
-    lblRevisionNum = addLabel(frame, QString(), 4140, 400, 240, 255);
+    lblMinorVersion = addLabel(frame, QString(), 3840, 400, 105, 255);
+    addLabel(frame, QStringLiteral("."), 3945, 400, 60, 255);
+    lblRevisionNum = addLabel(frame, QString(), 4005, 400, 240, 255);
     addLabel(frame, QStringLiteral("Pictures, sounds and texts made for this program."), kTextLeft, 680, 7000, 255);
 
     txtAboutText = new QPlainTextEdit(frame);
