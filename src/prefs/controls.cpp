@@ -120,6 +120,9 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
 }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event)
