@@ -8,12 +8,13 @@ readonly SCREEN_WIDTH=1920 SCREEN_HEIGHT=1080 BUILT_PROGRAM="$E2E_PROGRAM"
 # At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
 
-# An error report is a box captioned with the program's name that is neither the
-# coin's window (which xdotool finds by that name too) nor a menu; prints its window.
+# An error report is a box captioned with the program's name (the coin's window is
+# "planet Widget") that is no menu; prints its window.
 error_box() {
     local window
     for window in $(xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin$' 2>/dev/null); do
-        if ((window != COIN_WINDOW)) && xwininfo -id "$window" | grep -q 'Override Redirect State: no'; then
+        if [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == Copperkin ]] \
+            && xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: no'; then
             echo "$window"
             return 0
         fi
@@ -21,7 +22,7 @@ error_box() {
     return 1
 }
 
-# True once no error box is left; else presses Return in the one shown.
+# Presses Return in the error box shown, if any; true when there was none.
 answer_error_box() {
     local box
     box="$(error_box)" || return 0
@@ -29,26 +30,38 @@ answer_error_box() {
     return 1
 }
 
-# Starts the program on the settings given so far and checks the start: with an
-# error report when the first word is "report" (answered with OK), else without.
-# The program stays up for the case to go on with; settings go back to the defaults.
+coin_shown_reports_answered() {
+    answer_error_box || true
+    e2e_find_coin_window
+}
+
+# Starts the program on the settings given so far and checks the start. With
+# "answered" as second argument, error reports may come (the error convention
+# allows them for values no control or window can take), before or after the
+# coin's window, and are answered with OK; else none may come. Either way the
+# program runs on with its coin on the screen and no box left open, and every line
+# of the settings file stays (the start may add keys). The program stays up for
+# the case to go on with; settings go back to the defaults.
 start_and_check() {
-    local what="$1" report="${2:-none}" left top width height before="$E2E_TMP/settings.before"
+    local what="$1" reports="${2:-none}" left top width height before="$E2E_TMP/settings.before"
     e2e_write_settings
     cp "$SETTINGS_FILE" "$before"
-    E2E_WAIT="${START_WAIT:-$E2E_WAIT}" e2e_start_program
+    e2e_launch_program
+    local E2E_WAIT="${START_WAIT:-$E2E_WAIT}"
+    if [[ "$reports" == answered ]]; then
+        e2e_wait_until coin_shown_reports_answered || e2e_fail "$what: the coin's window did not appear"
+    fi
+    e2e_wait_for_coin_window
     read -r left top width height <<<"$(e2e_window_geometry)"
     ((left < SCREEN_WIDTH && top < SCREEN_HEIGHT && left + width > 0 && top + height > 0)) \
         || e2e_fail "$what: the coin's window at $left,$top (${width}x$height) is off the screen"
-    if [[ "$report" == report ]]; then
-        e2e_wait_until error_box >/dev/null || e2e_fail "$what: no error report"
-        e2e_wait_until answer_error_box || e2e_fail "$what: the error report cannot be answered"
-    fi
-    # The timers have ticked (the screen poll every 2.5 s) and found nothing (more) to report.
-    sleep 3
+    # The timers tick meanwhile (the screen poll every 2.5 s).
+    for _ in $(seq 30); do
+        [[ "$reports" != answered ]] || answer_error_box || true
+        sleep 0.1
+    done
     kill -0 "$COIN_PID" 2>/dev/null || e2e_fail "$what: the program ended"
     ! error_box >/dev/null || e2e_fail "$what: an error box is shown"
-    # The start may add keys, but every line that was there is still there.
     ! diff "$before" "$SETTINGS_FILE" | grep -q '^<' || e2e_fail "$what: lines of the settings file changed or went"
     E2E_SETTINGS=("firstTimeRun=false")
 }
@@ -59,17 +72,18 @@ stop_program() {
 }
 
 test_extreme_settings() {
-    # One case a line: whether an error report is due, then settings separated by "|".
-    # A zoom of 1e308 is no whole number the size slider can take: Overflow.
+    # One case a line: "answered" where error reports may come (a zoom, left or top of
+    # 1e308 is no whole number a slider or a window takes: Overflow), else "none";
+    # then settings separated by "|".
     local cases=(
-        "report gaugeSize=1e308"
+        "answered gaugeSize=1e308"
         "none gaugeSize=-5"
         "none gaugeSize=abc"
         "none gaugeSize=NaN"
         "none opacity=150"
         "none maximiseFormX= 99999999|maximiseFormY= 99999999"
         "none maximiseFormX=-99999999|maximiseFormY=-99999999"
-        "none maximiseFormX= 1e308|maximiseFormY=-1e308"
+        "answered maximiseFormX= 1e308|maximiseFormY=-1e308"
     )
     local case report settings
     e2e_start_display

@@ -21,6 +21,8 @@
 #   e2e_menu_is_open             true while a menu or a list's popup of the program is shown
 #   e2e_pointer_to x y           moves the pointer there and waits until it is
 #   e2e_start_program [args]     starts the program, waits for the coin's window
+#   e2e_launch_program [args]    starts the program (sets COIN_PID) without waiting;
+#                                e2e_wait_for_coin_window waits (and sets COIN_WINDOW)
 #   e2e_spawn command ...        starts another program, stopped with the rest
 #   e2e_setting key              prints a value from settings.ini ("" when absent)
 #   e2e_window_geometry [win]    prints "x y width height" of a window (the coin's by default)
@@ -139,12 +141,20 @@ e2e_find_coin_window() {
     [[ -n "$COIN_WINDOW" ]]
 }
 
-e2e_start_program() {
+e2e_launch_program() {
     [[ -n "$E2E_DISPLAY_UP" ]] || e2e_start_display
     e2e_write_settings
     "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
     COIN_PID=$!
     E2E_PIDS+=("$COIN_PID")
+}
+
+e2e_start_program() {
+    e2e_launch_program "$@"
+    e2e_wait_for_coin_window
+}
+
+e2e_wait_for_coin_window() {
     e2e_wait_until e2e_find_coin_window || e2e_fail "the coin's window did not appear: $(cat "$E2E_TMP/program.log")"
     # Mapped is not yet placed.
     e2e_wait_until bash -c "xwininfo -id $COIN_WINDOW | grep -q 'IsViewable'"
