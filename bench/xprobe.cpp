@@ -5,7 +5,7 @@
 //   xprobe notch <settings file> <button>
 //     turns the wheel one notch (button 4 up, 5 down) with Ctrl held, at the pointer,
 //     and prints "notch_ms=<ms>" once the file has been replaced. The time includes
-//     starting xdotool, which sends the notch.
+//     starting xdotool, which sends the notch (about 25 ms here).
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -66,8 +66,11 @@ int notch(const char* file, const char* button)
     const std::filesystem::path path(file);
     const int watch = inotify_init();
     inotify_add_watch(watch, path.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    // Ctrl is held before the clock starts; the notch's own click goes without
+    // xdotool's pause after it.
+    if (std::system("xdotool keydown ctrl") != 0) return 1;
     const Clock::time_point start = Clock::now();
-    const std::string send = std::string("xdotool keydown ctrl click ") + button + " keyup ctrl";
+    const std::string send = std::string("xdotool click --delay 0 ") + button;
     if (std::system(send.c_str()) != 0) return 1;
     alignas(inotify_event) char buffer[4096];
     for (;;) {
@@ -77,7 +80,7 @@ int notch(const char* file, const char* button)
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             if (event->len && path.filename() == event->name) {
                 std::printf("notch_ms=%.1f\n", msSince(start));
-                return 0;
+                return std::system("xdotool keyup ctrl") == 0 ? 0 : 1;
             }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
