@@ -58,7 +58,8 @@ test_transparent_pixel_clicks_through() {
     stdbuf -oL xev -geometry 300x300+600+300 -name below >"$E2E_TMP/xev.log" 2>&1 &
     E2E_PIDS+=($!)
     local below
-    e2e_wait_until bash -c 'xdotool search --onlyvisible --name "^below$" >/dev/null'
+    e2e_wait_until bash -c 'xdotool search --onlyvisible --name "^below$" >/dev/null' \
+        || e2e_fail "the window below (xev) did not appear"
     below="$(xdotool search --onlyvisible --name '^below$' | head -n1)"
     read -r bx by _ <<<"$(e2e_window_geometry "$below")"
     coin_at 0 0

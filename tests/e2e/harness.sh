@@ -40,7 +40,8 @@
 set -euo pipefail
 
 E2E_PROGRAM="${COPPERKIN_PROGRAM:?COPPERKIN_PROGRAM must name the built program}"
-E2E_WAIT="${E2E_WAIT:-5}"
+# Long enough for a machine busy with other builds; a wait ends as soon as its condition holds.
+E2E_WAIT="${E2E_WAIT:-10}"
 E2E_SCREEN="1920x1080"
 E2E_TMP="$(mktemp -d /tmp/copperkin-e2e.XXXXXX)"
 E2E_PIDS=()
