@@ -23,11 +23,15 @@ find_prefs_window() {
 prefs_viewable() { xwininfo -id "$PREFS_WINDOW" | grep -q 'IsViewable'; }
 prefs_not_viewable() { ! prefs_viewable; }
 
+# The screen point where the window's client area begins.
+prefs_origin() {
+    xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ' '
+}
+
 # Clicks a point of the window's client area, given in twips (15 to the pixel here).
 click_twips() {
     local origin_x origin_y
-    origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
-    origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    read -r origin_x origin_y <<<"$(prefs_origin)"
     e2e_pointer_to $((origin_x + $1 / 15)) $((origin_y + $2 / 15))
     xdotool click 1
 }
@@ -83,8 +87,7 @@ test_minimised_window_comes_back_from_the_menu() {
 # The colour of one pixel of the window's client area, given in pixels.
 client_pixel() {
     local origin_x origin_y
-    origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
-    origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    read -r origin_x origin_y <<<"$(prefs_origin)"
     import -display "$DISPLAY" -window root -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" -depth 8 txt:- \
         | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
 }
@@ -101,8 +104,7 @@ test_schemes_by_colour_and_height_fitted_to_the_tab() {
 
     # The window's own menu, Theme Colours, then its second entry (the dark scheme).
     local origin_x origin_y height
-    origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
-    origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    read -r origin_x origin_y <<<"$(prefs_origin)"
     height="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Height: *//p')"
     e2e_open_menu $((origin_x + 30)) $((origin_y + height - 4)) # on the window's own background
     xdotool key Down Down Down Down Right Down Return
@@ -118,8 +120,7 @@ test_balloon_over_a_panel_comes_and_goes_with_the_pointer() {
     e2e_start_program
     open_prefs_from_the_menu
     local origin_x origin_y
-    origin_x="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')"
-    origin_y="$(xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    read -r origin_x origin_y <<<"$(prefs_origin)"
     # An empty part of the Configuration panel, below its check boxes; resting there.
     e2e_pointer_to $((origin_x + 3000 / 15)) $((origin_y + 5600 / 15))
     e2e_pointer_to $((origin_x + 3000 / 15 + 3)) $((origin_y + 5600 / 15))
