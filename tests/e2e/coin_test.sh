@@ -59,7 +59,7 @@ test_transparent_pixel_clicks_through() {
     E2E_PIDS+=($!)
     local below
     e2e_wait_until bash -c 'xdotool search --onlyvisible --name "^below$" >/dev/null' \
-        || e2e_fail "the window below (xev) did not appear"
+        || e2e_fail "the window below (xev) did not appear: $(cat "$E2E_TMP/xev.log")"
     below="$(xdotool search --onlyvisible --name '^below$' | head -n1)"
     read -r bx by _ <<<"$(e2e_window_geometry "$below")"
     coin_at 0 0

@@ -106,6 +106,25 @@ e2e_spawn() {
 e2e_screen() { E2E_SCREEN="$1"; }
 e2e_no_window_manager() { E2E_WINDOW_MANAGER=""; }
 
+# Openbox announces itself before it takes windows on, and a window mapped in between
+# can stay unmapped for good. A probe window that gets its frame shows it is ready.
+window_manager_takes_windows_on() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || return 1
+    xev -name copperkin-probe -geometry 1x1+0+0 >/dev/null 2>&1 &
+    local probe_pid=$! probe="" framed=1
+    for _ in $(seq 20); do
+        probe="$(xdotool search --name '^copperkin-probe$' 2>/dev/null | head -n1)"
+        if [[ -n "$probe" ]] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; then
+            framed=0
+            break
+        fi
+        sleep 0.05
+    done
+    kill "$probe_pid" 2>/dev/null
+    wait "$probe_pid" 2>/dev/null || true
+    return "$framed"
+}
+
 e2e_start_display() {
     local fd_file="$E2E_TMP/display"
     # Xvfb picks a free display itself and writes its number to the file.
@@ -115,8 +134,7 @@ e2e_start_display() {
     export DISPLAY=":$(head -n1 "$fd_file")"
     if [[ -n "$E2E_WINDOW_MANAGER" ]]; then
         e2e_spawn openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1
-        e2e_wait_until bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-            || e2e_fail "openbox did not start"
+        e2e_wait_until window_manager_takes_windows_on || e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
     fi
     # Without a compositor the transparent background would be black.
     e2e_spawn xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1

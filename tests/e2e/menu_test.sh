@@ -41,8 +41,8 @@ test_hide_then_unhide_from_a_second_copy() {
     e2e_expect_eq "$(e2e_setting widgetHidden)" 1 "widgetHidden after Hide"
 
     "$E2E_PROGRAM" unhide >"$E2E_TMP/second.log" 2>&1 || e2e_fail "the unhide copy failed: $(cat "$E2E_TMP/second.log")"
-    # The request is polled every 6 s.
-    E2E_WAIT=7 e2e_wait_until coin_pixel_is "$shown" || e2e_fail "the coin did not come back within the poll"
+    # The request is polled every 6 s; the usual allowance comes on top for a busy machine.
+    E2E_WAIT=$((6 + E2E_WAIT)) e2e_wait_until coin_pixel_is "$shown" || e2e_fail "the coin did not come back within the poll"
     e2e_wait_until no_unhide_line || e2e_fail "the unhide request is still in the file"
     kill -0 "$COIN_PID" || e2e_fail "the running copy ended"
 }
