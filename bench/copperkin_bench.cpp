@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Copperkin"));
     QApplication::setQuitOnLastWindowClosed(false);
-    copperkin::platform::installDefaultServices();
+    copperkin::platform::installDefaultServices(QStringLiteral(COPPERKIN_PROGRAM_DIR));
     copperkin::setProgramFolder(COPPERKIN_PROGRAM_DIR);
     // The start-up returns instead of entering its loop; the loop below stands in for it.
     copperkin::Cairo()->widgetForms().setMessageLoopState(1);

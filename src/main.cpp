@@ -76,8 +76,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Copperkin"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    copperkin::platform::installDefaultServices();
-    copperkin::setProgramFolder(QApplication::applicationDirPath().toStdString());
+    const QString programFolder = QApplication::applicationDirPath();
+    copperkin::platform::installDefaultServices(programFolder);
+    copperkin::setProgramFolder(programFolder.toStdString());
     const std::string arguments = argumentText(argc, argv);
     if (copperkin::claimSingleInstance(arguments)) copperkin::Main(arguments);
     // Should the loop ever return, the process ends here, before the application

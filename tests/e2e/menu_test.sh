@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The coin's right-click menu on a real desktop: opened with the right button,
-# chosen with the keyboard. Hide, then a second copy started with "unhide", and Close.
+# chosen with the keyboard. Hide, then a second copy started with "unhide"; Lock with
+# its sound; and Close.
 source "$(dirname "$0")/harness.sh"
 
 # At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
@@ -61,6 +62,18 @@ test_close_saves_position_and_exits_cleanly() {
     e2e_expect_eq "$status" 0 "exit status"
     e2e_expect_eq "$(e2e_setting maximiseFormX)" " 400" "left saved by Close"
     e2e_expect_eq "$(e2e_setting maximiseFormY)" " 300" "top saved by Close"
+}
+
+player_loaded() { grep -q '/copperkin-sound\.so$' "/proc/$COIN_PID/maps"; }
+
+test_first_sound_loads_the_player() {
+    e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" enableSounds=1
+    e2e_start_program
+    ! player_loaded || e2e_fail "the sound player was loaded before any sound"
+    choose_from_bottom 3 # Lock Widget, which plays lock.wav first
+    e2e_wait_until bash -c "grep -q '^preventDragging=1' '$SETTINGS_FILE'" || e2e_fail "the lock was not taken"
+    e2e_wait_until player_loaded || e2e_fail "no sound player after the lock's sound: $(cat "$E2E_TMP/program.log")"
+    ! grep -q "Sounds are off" "$E2E_TMP/program.log" || e2e_fail "$(cat "$E2E_TMP/program.log")"
 }
 
 e2e_main "$@"

@@ -78,7 +78,7 @@ TEST(QtSounds, NeitherAStuckFileNorAMissingDeviceHoldsAnythingUp)
     TempHome::write(text, "plain text, not a RIFF file");
     TempHome::write(truncated, TempHome::read(sounds + "ting.wav").substr(0, 200));
 
-    auto player = std::make_unique<platform::QtSounds>();
+    auto player = std::make_unique<platform::QtSounds>(QStringLiteral(COPPERKIN_PROGRAM_DIR "/copperkin-sound"));
     QElapsedTimer took;
     for (const std::string& path :
          std::vector<std::string>{sounds + "till.wav", text, truncated, home.path() + "/missing.wav",
@@ -91,6 +91,26 @@ TEST(QtSounds, NeitherAStuckFileNorAMissingDeviceHoldsAnythingUp)
     took.start();
     player.reset(); // lets go of every sound
     EXPECT_LT(took.elapsed(), kLongMs) << "the player going away";
+}
+
+std::vector<QString> warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg) warnings.push_back(message);
+}
+
+// An installation without the player module plays nothing, says so once, and holds nothing up.
+TEST(QtSounds, WithoutItsModuleSaysSoOnce)
+{
+    const std::string ting = std::string(COPPERKIN_PROGRAM_DIR) + "/resources/sounds/ting.wav";
+    platform::QtSounds player(QStringLiteral(COPPERKIN_PROGRAM_DIR "/no-such-module"));
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    player.play(ting);
+    player.play(ting);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings.front().startsWith(QStringLiteral("Sounds are off:"))) << warnings.front().toStdString();
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 // Qt implementations of the seams.
 #include "platform/services.h"
 
-#include <QSoundEffect>
+#include <QString>
 
-#include <map>
 #include <memory>
 
 namespace copperkin::platform {
@@ -25,13 +24,20 @@ public:
 // Plays WAV files without waiting; a new sound stops the one before. Without an
 // audio device nothing is heard and nothing waits; a file that is not a complete
 // WAV is not played.
+// Plays complete WAV files through the player module at modulePath (a file name
+// without its suffix), loaded on the first sound.
 class QtSounds : public Sounds {
 public:
+    explicit QtSounds(QString modulePath);
+    ~QtSounds() override;
     void play(const std::string& path) override;
 
 private:
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
+    Sounds* player();
+
+    QString modulePath_;
+    bool moduleTried_ = false;
+    std::unique_ptr<Sounds> player_;
 };
 
 // The desktop's open-file dialog, modal, with no owner window.

@@ -8,12 +8,12 @@
 
 namespace copperkin::platform {
 
-void installDefaultServices()
+void installDefaultServices(const QString& programFolder)
 {
     Services& s = services();
     s.messageBoxes = std::make_shared<QtMessageBoxes>();
     s.shell = std::make_shared<QtShell>();
-    s.sounds = std::make_shared<QtSounds>();
+    s.sounds = std::make_shared<QtSounds>(programFolder + QStringLiteral("/copperkin-sound"));
     s.screens = std::make_shared<QtScreens>();
     s.fileDialogs = std::make_shared<QtFileDialogs>();
     s.fontDialogs = std::make_shared<QtFontDialogs>();

@@ -3,9 +3,12 @@
 // and the screen. On Linux the X11 window manager states come from here too.
 #include "platform/services.h"
 
+#include <QString>
+
 namespace copperkin::platform {
 
 // Installs the Qt implementations, then the native ones, which take precedence.
-void installDefaultServices();
+// programFolder holds the program's own modules (the sound player).
+void installDefaultServices(const QString& programFolder);
 
 } // namespace copperkin::platform

@@ -1,8 +1,13 @@
 #include "platform/qt/qt_seams.h"
 
+#include "platform/qt/sound_module.h"
+
+#include <QDebug>
 #include <QFile>
-#include <QUrl>
+#include <QLibrary>
 #include <QtEndian>
+
+#include <utility>
 
 namespace copperkin::platform {
 namespace {
@@ -32,20 +37,31 @@ bool isCompleteWav(const QString& path)
 
 } // namespace
 
+QtSounds::QtSounds(QString modulePath) : modulePath_(std::move(modulePath)) {}
+
+QtSounds::~QtSounds() = default;
+
+Sounds* QtSounds::player()
+{
+    if (player_ || moduleTried_) return player_.get();
+    moduleTried_ = true;
+    QLibrary module(modulePath_);
+    const auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve(kMakeSoundPlayer));
+    if (!make) {
+        // An incomplete installation: the coin goes on without sound, and says why once.
+        qWarning().noquote() << "Sounds are off:" << module.errorString();
+        return nullptr;
+    }
+    // The module stays loaded for the rest of the run (QLibrary does not unload it
+    // when this handle goes): the player's code lives there.
+    player_.reset(make());
+    return player_.get();
+}
+
 void QtSounds::play(const std::string& path)
 {
-    const QString file = QString::fromStdString(path);
-    if (!isCompleteWav(file)) return;
-    if (playing_) playing_->stop();
-    // One effect per file for the whole run: replacing or deleting an effect waits
-    // for the sample loader, which may still be busy with another sound.
-    std::unique_ptr<QSoundEffect>& effect = effects_[path];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(file));
-    }
-    playing_ = effect.get();
-    playing_->play();
+    if (!isCompleteWav(QString::fromStdString(path))) return;
+    if (Sounds* sounds = player()) sounds->play(path);
 }
 
 } // namespace copperkin::platform
