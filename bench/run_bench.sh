@@ -32,7 +32,8 @@ xcompmgr >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.3
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME/Copperkin"
 printf '[Software\\Copperkin]\r\nfirstTimeRun=false\r\n' >"$XDG_CONFIG_HOME/Copperkin/settings.ini"
 
@@ -76,10 +77,19 @@ printf '%-32s %12s\n' "Ctrl+wheel step incl. save (ms)" "$(figure wheel_step_ms 
 
 # ---- From outside: the real executables, left running, on the same display ----
 readonly START_S=3 IDLE_S=30 RELOADS=1000
-seed_settings() {
-    printf '[Software\\Copperkin]\r\nfirstTimeRun=false\r\ngaugeSize=25\r\nmaximiseFormX=0\r\nmaximiseFormY=0\r\n' \
-        >"$XDG_CONFIG_HOME/Copperkin/settings.ini"
-}
+settings_file="$XDG_CONFIG_HOME/Copperkin/settings.ini"
+# The settings of a user who has run the program before: the coin's place and zoom, and
+# the preferences window's position, which the first tick of its 10 s timer saves once
+# (a settings write, some ten context switches with its flushes) when it is not there yet.
+printf '[Software\\Copperkin]\r\nfirstTimeRun=false\r\ngaugeSize=25\r\nmaximiseFormX=0\r\nmaximiseFormY=0\r\n' \
+    >"$settings_file"
+"$build/bin/Copperkin" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 300); do grep -q '^formYPos=' "$settings_file" && break; sleep 0.05; done
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+cp "$settings_file" "$work/returning.ini"
+seed_settings() { cp "$work/returning.ini" "$settings_file"; }
 # conky drawing the picture at the same place and size (zoom 0.25) in a window as
 # large as the coin's, transparent, redrawn every 2.5 s (the coin's fastest timer).
 cat >"$work/conky.conf" <<CONKY
@@ -164,7 +174,7 @@ pids+=("$pid")
 sleep 1
 xdotool mousemove --sync 75 78
 for ((i = 0; i < 2 * runs; i++)); do
-    "$build/bench/xprobe" notch "$XDG_CONFIG_HOME/Copperkin/settings.ini" $((4 + i % 2))
+    "$build/bench/xprobe" notch "$settings_file" $((4 + i % 2))
 done | medians >"$work/notch"
 printf '%-34s %10s\n' "Ctrl+wheel notch to saved file (ms)" "$(figure notch_ms "$(cat "$work/notch")")"
 
