@@ -3,6 +3,7 @@
 #include "core/sharedfile.h"
 #include "core/vbconv.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace copperkin::ini {
@@ -24,23 +25,27 @@ Document split(std::string_view content)
         document.byteOrderMark = content.substr(0, kByteOrderMark.size());
         content.remove_prefix(kByteOrderMark.size());
     }
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
     std::size_t start = 0;
     while (start < content.size()) {
-        std::size_t end = content.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        // A plain scan: find_first_of with a set looks each character up in the set by a call.
+        const auto found = std::find_if(content.begin() + static_cast<std::ptrdiff_t>(start), content.end(), isLineEnd);
+        if (found == content.end()) {
             document.lines.push_back(content.substr(start));
             break;
         }
+        const auto end = static_cast<std::size_t>(found - content.begin());
         document.lines.push_back(content.substr(start, end - start));
         start = end + ((content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n') ? 2 : 1);
     }
     return document;
 }
 
-// The section name when the line is a section header.
+// The section name when the line is a section header. What kind a line is shows at its
+// first non-blank character: no walk to the end of a long comment or value.
 std::optional<std::string_view> sectionName(std::string_view line)
 {
-    line = trimBlanks(line);
+    line = trimLeadingBlanks(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
     line.remove_prefix(1);
     return trimBlanks(line.substr(0, line.find(']')));
@@ -54,8 +59,9 @@ struct KeyLine {
 // The key and raw value of a line inside a section; comments and blank lines have none.
 std::optional<KeyLine> keyLine(std::string_view line)
 {
-    const std::string_view trimmed = trimBlanks(line);
-    if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
+    const std::string_view start = trimLeadingBlanks(line);
+    if (start.empty() || start.front() == ';') return std::nullopt;
+    const std::string_view trimmed = trimBlanks(start);
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return KeyLine{trimmed, {}};
     return KeyLine{trimBlanks(trimmed.substr(0, equals)), trimmed.substr(equals + 1)};
@@ -75,7 +81,7 @@ Location locate(const std::vector<std::string_view>& lines, std::string_view sec
         const auto name = sectionName(lines[i]);
         if (location.header) {
             if (name) break;
-            if (!trimBlanks(lines[i]).empty()) location.sectionEnd = i + 1;
+            if (!trimLeadingBlanks(lines[i]).empty()) location.sectionEnd = i + 1;
             if (!location.keyIndex) {
                 const auto entry = keyLine(lines[i]);
                 if (entry && equalsIgnoreCase(entry->key, key)) location.keyIndex = i;
