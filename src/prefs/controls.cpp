@@ -2,6 +2,7 @@
 
 #include "core/vberror.h"
 #include "placement/twips.h"
+#include "toolkit/widgetbase.h"
 
 #include <QMouseEvent>
 
@@ -105,7 +106,7 @@ void Frame::paintEvent(QPaintEvent* event)
 void Frame::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    emit MouseDown(buttonNumber(event->button()), 0, twipsX(at.x()), twipsY(at.y()));
+    emit MouseDown(toolkit::buttonCode(event->button()), 0, twipsX(at.x()), twipsY(at.y()));
     event->accept();
 }
 
@@ -135,20 +136,6 @@ void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     emit DblClick();
     event->accept();
-}
-
-int buttonNumber(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
 }
 
 QLabel* addLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,

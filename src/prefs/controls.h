@@ -108,9 +108,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// The mouse button as a number: 1 left, 2 right, 4 middle.
-int buttonNumber(Qt::MouseButton button);
-
 QLabel* addLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 QPushButton* addButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);

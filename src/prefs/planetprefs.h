@@ -78,6 +78,8 @@ public:
     void mnuDark_Click();
     void mnuAuto_Click();
     void themeTimer_Timer();
+    // A scheme chosen from the menu: the automatic mode goes off and the captions say which.
+    void chooseSchemeByHand(bool dark);
 
     prefs::GeneralPanel* general;
     prefs::ConfigPanel* config;

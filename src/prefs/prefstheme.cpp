@@ -90,28 +90,26 @@ void PlanetPrefs::setIconImagesLight()
 
 void PlanetPrefs::mnuDark_Click()
 {
-    guarded({"mnuDark_Click", "Form planetPrefs"}, [this] {
-        mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
-        mnuAuto->setChecked(false);
-        mnuDark->setText(QStringLiteral("Dark Theme Enabled"));
-        mnuLight->setText(QStringLiteral("Light Theme Enable"));
-        themeTimer->setEnabled(false);
-        globals().skinTheme = "dark";
-        setThemeShade(212, 208, 199);
-    });
+    guarded({"mnuDark_Click", "Form planetPrefs"}, [this] { chooseSchemeByHand(true); });
 }
 
 void PlanetPrefs::mnuLight_Click()
 {
-    guarded({"mnuLight_Click", "Form planetPrefs"}, [this] {
-        mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
-        mnuAuto->setChecked(false);
-        mnuDark->setText(QStringLiteral("Dark Theme Enable"));
-        mnuLight->setText(QStringLiteral("Light Theme Enabled"));
-        themeTimer->setEnabled(false);
-        globals().skinTheme = "light";
+    guarded({"mnuLight_Click", "Form planetPrefs"}, [this] { chooseSchemeByHand(false); });
+}
+
+void PlanetPrefs::chooseSchemeByHand(bool dark)
+{
+    mnuAuto->setText(QStringLiteral("Auto Theme Disabled - Click to Enable"));
+    mnuAuto->setChecked(false);
+    mnuDark->setText(dark ? QStringLiteral("Dark Theme Enabled") : QStringLiteral("Dark Theme Enable"));
+    mnuLight->setText(dark ? QStringLiteral("Light Theme Enable") : QStringLiteral("Light Theme Enabled"));
+    themeTimer->setEnabled(false);
+    globals().skinTheme = dark ? "dark" : "light";
+    if (dark)
+        setThemeShade(212, 208, 199);
+    else
         setThemeShade(240, 240, 240);
-    });
 }
 
 void PlanetPrefs::mnuAuto_Click()

@@ -1,6 +1,7 @@
 #include "prefs/tabs.h"
 
 #include "core/paths.h"
+#include "toolkit/widgetbase.h"
 
 #include <QMouseEvent>
 
@@ -39,13 +40,13 @@ void TabIcon::setPressed(bool pressed)
 
 void TabIcon::mousePressEvent(QMouseEvent* event)
 {
-    emit MouseDown(buttonNumber(event->button()));
+    emit MouseDown(toolkit::buttonCode(event->button()));
     event->accept();
 }
 
 void TabIcon::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit MouseUp(buttonNumber(event->button()));
+    emit MouseUp(toolkit::buttonCode(event->button()));
     emit Click();
     event->accept();
 }
