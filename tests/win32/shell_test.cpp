@@ -29,11 +29,13 @@ int execute(const ShellRequest& request)
     return result;
 }
 
-// Waits up to half a minute for what a started program writes to a file.
-std::string awaitFile(const std::string& path)
+// Waits up to half a minute for a started program to have written the expected text
+// to a file, and gives what the file holds then. The program writes in pieces: a
+// file read as soon as it is there may hold only the first.
+std::string awaitFile(const std::string& path, const std::string& expected)
 {
     std::string content;
-    for (int i = 0; i < 600 && !(readWholeFile(path, content) && !content.empty()); ++i) Sleep(50);
+    for (int i = 0; i < 600 && !(readWholeFile(path, content) && content == expected); ++i) Sleep(50);
     return content;
 }
 
@@ -66,7 +68,7 @@ TEST(Shell, PassesParametersAndWorkingFolder)
     const int result = execute({0, "open", "cmd.exe", "/c echo ran>ran.txt", folder.path(), SW_HIDE});
     EXPECT_GT(result, 32);
     // The command runs on its own; wait for its file, which appears in the working folder.
-    EXPECT_EQ(awaitFile(folder.entry("ran.txt")), "ran\r\n");
+    EXPECT_EQ(awaitFile(folder.entry("ran.txt"), "ran\r\n"), "ran\r\n");
 }
 
 TEST(Shell, CommandLineIsSplitAsWindowsReadsIt)
@@ -109,6 +111,6 @@ TEST(Shell, DoubleClickCommandWithArgumentsRuns)
     for (const auto& c : cases) {
         const int result = execute({0, "runas", c.command, "", folder.path(), SW_SHOWNORMAL});
         EXPECT_GT(result, 32) << c.command;
-        EXPECT_EQ(awaitFile(folder.entry(c.written)), c.content) << c.command;
+        EXPECT_EQ(awaitFile(folder.entry(c.written), c.content), c.content) << c.command;
     }
 }
