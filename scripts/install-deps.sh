@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with --test, testing) needs.
+# Installs the Debian packages that building needs; with --windows, what cross-building
+# Qt and the program for Windows needs; with --test, what every test needs (both of those).
 # Does nothing when they are all present already, so repeated runs stay quick.
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libxcb1-dev libxcb-shape0-dev
                 fp-utils-3.2.2 fonts-dejavu-extra xdg-utils)
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis zip unzip)
 test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xserver-utils
-               imagemagick openbox xcompmgr g++-mingw-w64-x86-64-posix wine64 clang libclang-rt-14-dev)
+               imagemagick openbox xcompmgr clang libclang-rt-14-dev)
 
 packages=("${build_packages[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case "${1:-}" in
+    --windows) packages+=("${windows_packages[@]}") ;;
+    --test) packages+=("${windows_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

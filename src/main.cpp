@@ -7,6 +7,7 @@
 #include "state/globals.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -76,7 +77,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Copperkin"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString programFolder = QApplication::applicationDirPath();
+    // In the platform's own spelling: Windows paths the program writes out (the start-at-login
+    // entry) take backslashes, as the rest of their text does.
+    const QString programFolder = QDir::toNativeSeparators(QApplication::applicationDirPath());
     copperkin::platform::installDefaultServices(programFolder);
     copperkin::setProgramFolder(programFolder.toStdString());
     const std::string arguments = argumentText(argc, argv);

@@ -1,12 +1,15 @@
 // Writes every picture and sound the program ships into the folder given as the only
-// argument, laid out as the program expects them beside its executable.
+// argument, laid out as the program expects them beside its executable; with --icon, the
+// program's icon file for Windows instead.
 
 #include "fonts.h"
+#include "icofile.h"
 #include "pictures.h"
 #include "sounds.h"
 #include "tabicons.h"
 #include "wavfile.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -58,16 +61,30 @@ bool writeSounds(const QString& folder)
     return true;
 }
 
+// The coin at the sizes Windows shows a program's icon in (lists, menus, Explorer's views).
+bool writeProgramIcon(const QString& path)
+{
+    const QImage coin = coinPicture();
+    std::vector<QImage> sizes;
+    for (const int side : {16, 20, 24, 32, 40, 48, 64, 96, 128, 256})
+        sizes.push_back(coin.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (writeIco(sizes, path)) return true;
+    std::fprintf(stderr, "copperkin-artwork: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: copperkin-artwork OUTPUT-FOLDER\n");
+    const bool icon = argc == 3 && QByteArrayView(argv[1]) == "--icon";
+    if (argc != 2 && !icon) {
+        std::fprintf(stderr, "usage: copperkin-artwork OUTPUT-FOLDER\n       copperkin-artwork --icon FILE.ico\n");
         return 2;
     }
     if (!haveFonts()) return 1;
+    if (icon) return writeProgramIcon(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString images = out.filePath("resources/images");
     const QString sounds = out.filePath("resources/sounds");

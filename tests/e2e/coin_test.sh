@@ -48,6 +48,41 @@ test_ctrl_wheel_resizes() {
     e2e_expect_eq "$(e2e_setting gaugeSize)" 56 "gaugeSize after three notches up"
 }
 
+has_settings_section() { grep -q '^\[Software\\Copperkin\]' "$SETTINGS_FILE" 2>/dev/null; }
+
+setting_is_one_step_from_25() { [[ "$(e2e_setting gaugeSize)" == @(23|27) ]]; }
+prefs_shown() { xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin Preferences$' >/dev/null 2>&1; }
+
+# A first start: the settings file is made where the platform keeps a user's application
+# data, the preferences window opens, and a wheel notch on the coin (at its first size,
+# 25 %) lands in the file, one step either way as the wheel's direction is set.
+test_first_start_makes_the_settings_file() {
+    e2e_no_settings_file
+    e2e_start_program
+    e2e_wait_until has_settings_section || e2e_fail "no settings file at $SETTINGS_FILE"
+    e2e_wait_until prefs_shown || e2e_fail "no preferences window on the first start"
+    local left top
+    read -r left top _ <<<"$(e2e_window_geometry)"
+    xdotool mousemove --sync $((left + COIN_CENTRE_X / 2)) $((top + COIN_CENTRE_Y / 2))
+    xdotool keydown ctrl click 5 keyup ctrl
+    e2e_wait_until setting_is_one_step_from_25 || e2e_fail "no size saved after the wheel notch"
+}
+
+# Right of the coin at zoom 0.5, inside it at zoom 0.8.
+coin_pixel_beside() { e2e_pixel_at $((100 + 400)) $((100 + 312)); }
+coin_pixel_beside_is_not() { [[ "$(coin_pixel_beside)" != "$1" ]]; }
+
+test_f5_reloads_the_settings_file() {
+    coin_at 100 100
+    e2e_start_program
+    local desktop
+    desktop="$(coin_pixel_beside)"
+    sed -i 's/^gaugeSize=50\r$/gaugeSize=80\r/' "$SETTINGS_FILE"
+    xdotool mousemove --sync $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)) click 1
+    xdotool key F5
+    e2e_wait_until coin_pixel_beside_is_not "$desktop" || e2e_fail "the coin kept its size after F5"
+}
+
 xev_saw_press() { grep -q ButtonPress "$E2E_TMP/xev.log"; }
 
 pointer_passes_coin_window() { [[ "$(e2e_toplevel_at "$1" "$2")" != "$3" ]]; }

@@ -17,6 +17,7 @@
 # Helpers:
 #   e2e_settings key=value ...   settings for the next start (firstTimeRun=false is implied);
 #                                E2E_SETTINGS_TAIL may name a file of further lines for the end
+#   e2e_no_settings_file         the next start finds no settings file, as a first start would
 #   e2e_open_menu x y            right-clicks the screen point (x, y) and waits for the coin's menu
 #   e2e_menu_is_open             true while a menu or a list's popup of the program is shown
 #   e2e_pointer_to x y           moves the pointer there and waits until it is
@@ -29,6 +30,7 @@
 #   e2e_drag x y dx dy           drags with the left button from screen point (x, y); returns
 #                                once the input is sent: wait for its effect, not a while
 #   e2e_toplevel_at x y          prints the top-level window (a window manager frame) under a screen point
+#   e2e_pixel_at x y             prints the colour of a screen pixel as RRGGBB
 #   e2e_toplevel_of window       prints the top-level window that holds a window
 #   e2e_wait_until command ...   retries a command for up to E2E_WAIT seconds
 #   e2e_expect_eq actual expected what
@@ -37,6 +39,12 @@
 #   e2e_no_window_manager        the next display runs none, so nobody but the program places
 #                                windows (before e2e_start_display)
 #   e2e_start_display            done by e2e_start_program when no display runs yet
+#   e2e_run_program [args]       runs a second copy of the program to its end (as a user's
+#                                second start would), its output into the test's log
+#
+# The Windows program: with E2E_WINE_PREFIX naming a prepared Wine prefix, COPPERKIN_PROGRAM
+# is Copperkin.exe, started through Wine on the same kind of display, and SETTINGS_FILE is
+# the one under the prefix's %APPDATA%. Tests that share a prefix must not run at once.
 set -euo pipefail
 
 E2E_PROGRAM="${COPPERKIN_PROGRAM:?COPPERKIN_PROGRAM must name the built program}"
@@ -46,15 +54,21 @@ E2E_SCREEN="1920x1080"
 E2E_TMP="$(mktemp -d /tmp/copperkin-e2e.XXXXXX)"
 E2E_PIDS=()
 E2E_SETTINGS=("firstTimeRun=false")
+E2E_SETTINGS_FILE_WRITTEN=1
 E2E_DISPLAY_UP=""
 E2E_WINDOW_MANAGER=1
 COIN_WINDOW=""
 COIN_PID=""
 export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
-SETTINGS_FILE="$XDG_CONFIG_HOME/Copperkin/settings.ini"
 mkdir -p "$XDG_CONFIG_HOME"
 unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+if [[ -n "${E2E_WINE_PREFIX:-}" ]]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
+else
+    E2E_COMMAND=("$E2E_PROGRAM")
+    SETTINGS_FILE="$XDG_CONFIG_HOME/Copperkin/settings.ini"
+    export QT_QPA_PLATFORM=xcb
+fi
 
 e2e_cleanup() {
     local pid
@@ -67,6 +81,7 @@ e2e_cleanup() {
         for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
         kill -9 "$pid" 2>/dev/null || true
     done
+    [[ -z "${E2E_WINE_PREFIX:-}" ]] || e2e_wine_stop
     # What the program wrote goes into the test's output, where a checked build's
     # findings fail the test (see copperkin_e2e_tests).
     if [[ -s "$E2E_TMP/program.log" ]]; then
@@ -145,7 +160,10 @@ e2e_settings() {
     E2E_SETTINGS+=("$@")
 }
 
+e2e_no_settings_file() { E2E_SETTINGS_FILE_WRITTEN=""; }
+
 e2e_write_settings() {
+    [[ -n "$E2E_SETTINGS_FILE_WRITTEN" ]] || return 0
     mkdir -p "$(dirname "$SETTINGS_FILE")"
     {
         printf '[Software\\Copperkin]\r\n'
@@ -163,9 +181,13 @@ e2e_find_coin_window() {
 e2e_launch_program() {
     [[ -n "$E2E_DISPLAY_UP" ]] || e2e_start_display
     e2e_write_settings
-    "$E2E_PROGRAM" "$@" >"$E2E_TMP/program.log" 2>&1 &
+    "${E2E_COMMAND[@]}" "$@" >"$E2E_TMP/program.log" 2>&1 &
     COIN_PID=$!
     E2E_PIDS+=("$COIN_PID")
+}
+
+e2e_run_program() {
+    "${E2E_COMMAND[@]}" "$@" >>"$E2E_TMP/second.log" 2>&1
 }
 
 e2e_start_program() {
@@ -234,6 +256,10 @@ e2e_toplevel_at() {
     xdotool mousemove --sync "$1" "$2"
     eval "$(xdotool getmouselocation --shell)"
     echo "$WINDOW"
+}
+
+e2e_pixel_at() {
+    import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
 }
 
 e2e_drag() {

@@ -16,12 +16,10 @@ choose_from_bottom() {
     xdotool key Return
 }
 
-# The colour of one screen pixel.
-pixel_at() { import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-F]*\).*/\1/p'; }
 coin_pixel() {
     local left top
     read -r left top _ <<<"$(e2e_window_geometry)"
-    pixel_at $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
+    e2e_pixel_at $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
 }
 coin_pixel_is() { [[ "$(coin_pixel)" == "$1" ]]; }
 coin_pixel_is_not() { [[ "$(coin_pixel)" != "$1" ]]; }
@@ -32,7 +30,7 @@ test_hide_then_unhide_from_a_second_copy() {
     e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" hidingTime=5 enableSounds=0
     e2e_start_display
     local desktop shown
-    desktop="$(pixel_at $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)))"
+    desktop="$(e2e_pixel_at $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)))"
     e2e_start_program
     e2e_wait_until coin_pixel_is_not "$desktop" || e2e_fail "the coin was never drawn"
     shown="$(coin_pixel)"
@@ -41,7 +39,7 @@ test_hide_then_unhide_from_a_second_copy() {
     e2e_wait_until coin_pixel_is_not "$shown" || e2e_fail "the coin is still drawn after Hide"
     e2e_expect_eq "$(e2e_setting widgetHidden)" 1 "widgetHidden after Hide"
 
-    "$E2E_PROGRAM" unhide >"$E2E_TMP/second.log" 2>&1 || e2e_fail "the unhide copy failed: $(cat "$E2E_TMP/second.log")"
+    e2e_run_program unhide || e2e_fail "the unhide copy failed: $(cat "$E2E_TMP/second.log")"
     # The request is polled every 6 s; the usual allowance comes on top for a busy machine.
     E2E_WAIT=$((6 + E2E_WAIT)) e2e_wait_until coin_pixel_is "$shown" || e2e_fail "the coin did not come back within the poll"
     e2e_wait_until no_unhide_line || e2e_fail "the unhide request is still in the file"

@@ -88,8 +88,7 @@ test_minimised_window_comes_back_from_the_menu() {
 client_pixel() {
     local origin_x origin_y
     read -r origin_x origin_y <<<"$(prefs_origin)"
-    import -display "$DISPLAY" -window root -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" -depth 8 txt:- \
-        | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
+    e2e_pixel_at $((origin_x + $1)) $((origin_y + $2))
 }
 client_pixel_is() { [[ "$(client_pixel "$1" "$2")" == "$3" ]]; }
 
@@ -110,6 +109,32 @@ test_schemes_by_colour_and_height_fitted_to_the_tab() {
     xdotool key Down Down Down Down Right Down Return
     e2e_wait_until client_pixel_is 5 5 D4D0C7 || e2e_fail "not dark: $(client_pixel 5 5)"
     e2e_wait_until setting_is skinTheme dark || e2e_fail "skinTheme was not stored"
+}
+
+# What the start-at-login entry starts: the Run value on Windows, the Exec line of the
+# autostart entry elsewhere.
+start_at_login_command() {
+    if [[ -n "${E2E_WINE_PREFIX:-}" ]]; then
+        e2e_wine_reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v CopperkinWidget \
+            | sed -n 's/.*REG_SZ *//p'
+    else
+        sed -n 's/^Exec=//p' "$XDG_CONFIG_HOME/autostart/CopperkinWidget.desktop" 2>/dev/null
+    fi
+}
+start_at_login_command_is() { [[ "$(start_at_login_command)" == "$1" ]]; }
+
+test_start_at_login_entry_written_by_save() {
+    e2e_settings gaugeSize=50 startup=0 lastSelectedTab=general "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    open_prefs_from_the_menu
+    click_twips $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 120)) # Run at start-up
+    click_twips $((5980 + 660)) $((1150 + 3422 + 150 + 180))           # Save, below the General panel
+    local expected="\"$E2E_PROGRAM\""
+    # Windows sees the Unix file system as drive Z:.
+    [[ -z "${E2E_WINE_PREFIX:-}" ]] || expected="\"Z:${E2E_PROGRAM//\//\\}\""
+    e2e_wait_until start_at_login_command_is "$expected" \
+        || e2e_fail "the start-at-login entry starts '$(start_at_login_command)', not $expected"
+    e2e_expect_eq "$(e2e_setting startup)" 1 "startup after Save"
 }
 
 balloon_shown() { xdotool search --all --onlyvisible --pid "$COIN_PID" --name "^$1\$" >/dev/null 2>&1; }

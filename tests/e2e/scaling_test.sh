@@ -2,12 +2,19 @@
 # Display scaling: the program measures the screen in the unit its windows are
 # placed in, so what it centres is centred, what fits fits, and the coin's pull-back
 # line is the screen's edge. xdotool sees device pixels. No window manager runs:
-# nobody but the program places windows.
+# nobody but the program places windows. Windows scales by the screen's DPI, Linux
+# here by Qt's scale factor.
 source "$(dirname "$0")/harness.sh"
 
+SCALE=1
 # The program at the scale factor on a screen of the size (device pixels).
 start_scaled() {
-    export QT_SCALE_FACTOR="$1"
+    SCALE="$1"
+    if [[ -n "${E2E_WINE_PREFIX:-}" ]]; then
+        e2e_wine_dpi "$(awk "BEGIN { print int(96 * $SCALE) }")"
+    else
+        export QT_SCALE_FACTOR="$SCALE"
+    fi
     e2e_screen "$2"
     e2e_no_window_manager
     e2e_settings enableSounds=0 "${@:3}"
@@ -19,8 +26,8 @@ choose_row() {
     local left top
     read -r left top _ <<<"$(e2e_window_geometry)"
     # The coin's centre at zoom 0.5, in device pixels.
-    e2e_open_menu "$(awk "BEGIN { print int($left + 150 * $QT_SCALE_FACTOR) }")" \
-        "$(awk "BEGIN { print int($top + 156 * $QT_SCALE_FACTOR) }")"
+    e2e_open_menu "$(awk "BEGIN { print int($left + 150 * $SCALE) }")" \
+        "$(awk "BEGIN { print int($top + 156 * $SCALE) }")"
     for ((i = 0; i < $1; i++)); do xdotool key Down; done
     xdotool key Return
 }
@@ -64,6 +71,14 @@ test_about_and_help_fit_at_150_percent() {
 test_about_and_help_fit_at_200_percent() {
     start_scaled 2 3840x2160 gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100"
     about_and_help_fit "1360 1034"
+}
+
+# A first opening, with no place remembered: centred.
+test_preferences_fit_at_150_percent() {
+    start_scaled 1.5 1920x1080 gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100"
+    choose_row 2 # Widget Preferences
+    e2e_wait_until window_named '^Copperkin Preferences$' >/dev/null || e2e_fail "no preferences window"
+    expect_centred_on_screen "the preferences window" "$(window_named '^Copperkin Preferences$')"
 }
 
 test_pull_back_line_is_the_screens_edge() {

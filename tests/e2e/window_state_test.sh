@@ -39,7 +39,7 @@ answer_second_copy() {
 
 test_second_normal_start_is_turned_away() {
     e2e_start_program
-    "$E2E_PROGRAM" >/dev/null 2>&1 &
+    "${E2E_COMMAND[@]}" >/dev/null 2>&1 &
     SECOND_PID=$!
     E2E_PIDS+=("$SECOND_PID")
     BOX_SEEN=""

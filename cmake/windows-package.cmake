@@ -1,0 +1,30 @@
+# What a Windows user downloads (cpack in the build folder): the program folder as a
+# zip to unpack and start anywhere, and an installer with a Start-menu entry and an
+# uninstaller. Both are named with the version.
+
+set(CPACK_PACKAGE_NAME Copperkin)
+set(CPACK_PACKAGE_VENDOR Copperkin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A copper coin on the desktop")
+set(CPACK_PACKAGE_FILE_NAME Copperkin-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Copperkin)
+set(CPACK_GENERATOR ZIP NSIS)
+# The zip holds one folder, named like the zip, with the program at its top.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+
+set(CPACK_PACKAGE_EXECUTABLES Copperkin Copperkin)
+set(CPACK_NSIS_PACKAGE_NAME "Copperkin ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "Copperkin ${PROJECT_VERSION}")
+set(CPACK_NSIS_INSTALLED_ICON_NAME Copperkin.exe)
+set(CPACK_NSIS_MUI_ICON "${CMAKE_BINARY_DIR}/src/Copperkin.ico")
+set(CPACK_NSIS_MUI_UNIICON "${CMAKE_BINARY_DIR}/src/Copperkin.ico")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MODIFY_PATH OFF)
+# A start-at-login entry left behind would point at a program that is gone; the
+# settings file stays, as the user's own.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegValue HKCU 'Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Run' 'CopperkinWidget'")
+# The installer is named apart from the program it installs.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/windows-package-names.cmake")
+
+include(CPack)

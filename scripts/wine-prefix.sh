@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Makes a Wine prefix (a new Windows user's profile) once: wine-prefix.sh FOLDER [null].
+# With "null", Wine's null graphics driver: windows exist and keep their order, but
+# nothing is drawn and no display is needed. A folder that holds a finished prefix is
+# left as it is.
+set -euo pipefail
+export WINEPREFIX="$1" WINEDEBUG=-all
+# No Mono or Gecko installers, and no menu entries written into the user's home.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+unset DISPLAY WAYLAND_DISPLAY
+ready="$WINEPREFIX/.copperkin-ready"
+[[ -f "$ready" ]] && exit 0
+echo "Preparing the Wine prefix $WINEPREFIX"
+rm -rf "$WINEPREFIX"
+/usr/lib/wine/wine64 wineboot.exe -i >/dev/null 2>&1
+if [[ "${2:-}" == null ]]; then
+    /usr/lib/wine/wine64 reg.exe add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+fi
+# A new prefix goes on setting itself up in the background; programs started now would
+# wait for it, so let it finish and its server stop.
+/usr/lib/wine/wineserver64 -w
+touch "$ready"

@@ -1,0 +1,31 @@
+# The harness's Wine side, sourced by harness.sh when E2E_WINE_PREFIX is set: the Windows
+# program started through Wine in that prefix, its settings where Windows keeps them, and
+# the prefix's own processes stopped with the test.
+#
+#   e2e_wine_dpi N        the screen's DPI (Windows' LogPixels; 96 is 100 %), before the start
+#   e2e_wine_reg args...  Windows' reg.exe in the prefix (query, add, delete)
+
+export WINEPREFIX="$E2E_WINE_PREFIX" WINEDEBUG=-all
+# No Mono or Gecko installers, and no menu entries written into the user's home.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+E2E_WINE=/usr/lib/wine/wine64
+E2E_WINESERVER=/usr/lib/wine/wineserver64
+E2E_COMMAND=("$E2E_WINE" "$E2E_PROGRAM")
+SETTINGS_FILE="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Copperkin/settings.ini"
+
+e2e_wine_reg() { "$E2E_WINE" reg.exe "$@" 2>/dev/null | tr -d '\r'; }
+
+e2e_wine_stop() { "$E2E_WINESERVER" -k 2>/dev/null || true; }
+
+# Wine's desktop process starts with the prefix's first program and keeps the display it
+# found: what runs before the test's display is up is ended before the program starts.
+e2e_wine_dpi() {
+    e2e_wine_reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    e2e_wine_stop
+}
+
+# Every test starts as a new user of the program would: no settings, no start-up entry,
+# at 100 %.
+rm -rf "$(dirname "$SETTINGS_FILE")"
+e2e_wine_reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v CopperkinWidget /f >/dev/null || true
+e2e_wine_dpi 96
