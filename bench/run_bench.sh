@@ -83,7 +83,7 @@ settings_file="$XDG_CONFIG_HOME/Copperkin/settings.ini"
 # (a settings write, some ten context switches with its flushes) when it is not there yet.
 printf '[Software\\Copperkin]\r\nfirstTimeRun=false\r\ngaugeSize=25\r\nmaximiseFormX=0\r\nmaximiseFormY=0\r\n' \
     >"$settings_file"
-"$build/bin/Copperkin" 2>/dev/null &
+"$build/bin/copperkin" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 300); do grep -q '^formYPos=' "$settings_file" && break; sleep 0.05; done
 kill "${pids[-1]}"
@@ -141,7 +141,7 @@ outside() {
 
 echo
 echo "From outside, $runs runs each (medians), ${START_S} s start and ${IDLE_S} s idle:"
-copperkin="$(outside "$build/bin/Copperkin")"
+copperkin="$(outside "$build/bin/copperkin")"
 floor="$(outside "$build/bench/reference_coin" --stay)"
 conky="$(outside conky -q -c "$work/conky.conf")"
 
@@ -168,7 +168,7 @@ outside_row "main-thread wake-ups, ${IDLE_S} s idle" idle_wakeups "$((IDLE_S * 1
 
 # Ctrl+wheel notches on the coin (at its centre, zoom 0.25), alternately up and down.
 seed_settings
-launched="$("$build/bench/xprobe" launch "$build/bin/Copperkin")"
+launched="$("$build/bench/xprobe" launch "$build/bin/copperkin")"
 pid="$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$launched")"
 pids+=("$pid")
 sleep 1

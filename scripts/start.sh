@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" -DCOPPERKIN_BUILD_TESTS=OFF
-exec "${COPPERKIN_BUILD_DIR:-$root/build}/bin/Copperkin" "$@"
+exec "${COPPERKIN_BUILD_DIR:-$root/build}/bin/copperkin" "$@"

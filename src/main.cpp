@@ -1,8 +1,10 @@
 // Copperkin: a coin on the desktop.
 #include "lifecycle/lifecycle.h"
 #include "lifecycle/single_instance.h"
+#include "core/programfiles.h"
 #include "platform/qt/qt_services.h"
 #include "startup/application.h"
+#include "startup/commandline.h"
 #include "startup/modmain.h"
 #include "state/globals.h"
 
@@ -66,6 +68,11 @@ std::string argumentText(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    const std::string arguments = argumentText(argc, argv);
+    if (const auto answer = copperkin::commandLineAnswer(arguments)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     if (!haveDisplay()) {
         std::fprintf(stderr, "Copperkin: cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
         return 2;
@@ -79,10 +86,11 @@ int main(int argc, char* argv[])
 
     // In the platform's own spelling: Windows paths the program writes out (the start-at-login
     // entry) take backslashes, as the rest of their text does.
-    const QString programFolder = QDir::toNativeSeparators(QApplication::applicationDirPath());
-    copperkin::platform::installDefaultServices(programFolder);
-    copperkin::setProgramFolder(programFolder.toStdString());
-    const std::string arguments = argumentText(argc, argv);
+    const copperkin::ProgramFiles files =
+        copperkin::locateProgramFiles(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
+    copperkin::platform::installDefaultServices(QString::fromStdString(files.moduleFolder));
+    copperkin::setProgramFolder(files.dataFolder);
+    copperkin::setProgramFile(QDir::toNativeSeparators(QApplication::applicationFilePath()).toStdString());
     if (copperkin::claimSingleInstance(arguments)) copperkin::Main(arguments);
     // Should the loop ever return, the process ends here, before the application
     // object goes: no window or sound effect is destroyed after it.

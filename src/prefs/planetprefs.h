@@ -149,7 +149,4 @@ bool planetPrefsIsVisible();
 // Loads the window without showing it.
 void loadPlanetPrefsHidden();
 
-// The executable's full path as the start-at-login entry holds it, in double quotes.
-std::string startupCommand();
-
 } // namespace copperkin

@@ -90,17 +90,18 @@ std::string keyName(std::string Settings::*member)
     throw VbError::invalidProcedureCall();
 }
 
-} // namespace
-
+// The executable's full path as the start-at-login entry holds it, in double quotes.
 std::string startupCommand()
 {
 #ifdef _WIN32
-    constexpr const char* kExecutable = "\\Copperkin.exe";
+    return "\"" + joinPath(programFolder(), "\\Copperkin.exe") + "\"";
 #else
-    constexpr const char* kExecutable = "\\Copperkin";
+    // An installed program's files are not beside its command: the entry starts the command.
+    return "\"" + programFile() + "\"";
 #endif
-    return "\"" + joinPath(programFolder(), kExecutable) + "\"";
 }
+
+} // namespace
 
 void PlanetPrefs::copyControlsToSettings()
 {

@@ -11,6 +11,12 @@ std::string& programFolderText()
     return folder;
 }
 
+std::string& programFileText()
+{
+    static std::string file;
+    return file;
+}
+
 std::string& commandLine()
 {
     static std::string text;
@@ -45,6 +51,9 @@ void initialiseGlobalVars()
 
 const std::string& programFolder() { return programFolderText(); }
 void setProgramFolder(const std::string& folder) { programFolderText() = folder; }
+
+const std::string& programFile() { return programFileText(); }
+void setProgramFile(const std::string& file) { programFileText() = file; }
 
 const std::string& commandLineText() { return commandLine(); }
 void setCommandLineText(const std::string& text) { commandLine() = text; }

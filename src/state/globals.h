@@ -46,9 +46,14 @@ GlobalState& globals();
 // Resets everything but the widget objects to its start-up value.
 void initialiseGlobalVars();
 
-// The folder holding the executable (tests may point it elsewhere).
+// The folder holding the program's pictures, sounds and help: the executable's own,
+// or the installed share/copperkin (tests may point it elsewhere).
 const std::string& programFolder();
 void setProgramFolder(const std::string& folder);
+
+// The running executable's path, which the start-at-login entry starts.
+const std::string& programFile();
+void setProgramFile(const std::string& file);
 
 // The command-line argument text, without the program path.
 const std::string& commandLineText();

@@ -99,6 +99,9 @@ TEST_F(PrefsTabs, ReopensOnTheLastTabAndAnUnknownValueLeavesTheDesign)
 
 TEST_F(PrefsSave, WritesEveryKeyAndTheStartupEntryThenAppliesThem)
 {
+    // Installed, the command and the program's files are in different folders.
+    setProgramFile("/usr/bin/copperkin");
+    setProgramFolder("/usr/share/copperkin");
     startWith({{"startup", "0"}, {"windowLevel", "1"}, {"gaugeSize", "100"}});
     PlanetPrefs& window = prefs();
     window.general->chkGenStartup->setValue(1);
@@ -121,8 +124,7 @@ TEST_F(PrefsSave, WritesEveryKeyAndTheStartupEntryThenAppliesThem)
     const auto& run = platform.registry->writes.back();
     EXPECT_EQ(run.subKey, platform::kRunSubKey);
     EXPECT_EQ(run.valueName, "CopperkinWidget");
-    EXPECT_EQ(run.data, startupCommand());
-    EXPECT_EQ(run.data.front(), '"');
+    EXPECT_EQ(run.data, "\"/usr/bin/copperkin\"");
 
     window.general->chkGenStartup->setValue(0);
     window.btnSave_Click();

@@ -8,12 +8,12 @@
 
 namespace copperkin::platform {
 
-void installDefaultServices(const QString& programFolder)
+void installDefaultServices(const QString& moduleFolder)
 {
     Services& s = services();
     s.messageBoxes = std::make_shared<QtMessageBoxes>();
     s.shell = std::make_shared<QtShell>();
-    s.sounds = std::make_shared<QtSounds>(programFolder + QStringLiteral("/copperkin-sound"));
+    s.sounds = std::make_shared<QtSounds>(moduleFolder + QStringLiteral("/copperkin-sound"));
     s.screens = std::make_shared<QtScreens>();
     s.fileDialogs = std::make_shared<QtFileDialogs>();
     s.fontDialogs = std::make_shared<QtFontDialogs>();

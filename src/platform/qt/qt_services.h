@@ -8,7 +8,7 @@
 namespace copperkin::platform {
 
 // Installs the Qt implementations, then the native ones, which take precedence.
-// programFolder holds the program's own modules (the sound player).
-void installDefaultServices(const QString& programFolder);
+// moduleFolder holds the program's own modules (the sound player).
+void installDefaultServices(const QString& moduleFolder);
 
 } // namespace copperkin::platform
