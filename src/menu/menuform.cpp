@@ -1,5 +1,7 @@
 #include "menu/menuform.h"
 
+#include "util/platformtexts.h"
+
 #include <QCursor>
 
 namespace copperkin {
@@ -31,7 +33,7 @@ MenuForm::MenuForm()
     mnuFacebook = addItem(mnuOnline, "Chat about the widget on Facebook", &MenuForm::mnuFacebook_Click);
     mnuHelpHTM = addItem(mnuOnline, "Open Help CHM", &MenuForm::mnuHelpHTM_Click);
     blank2 = addItem(m, "");
-    mnuAppFolder = addItem(m, "Reveal Widget in Windows Explorer", &MenuForm::mnuAppFolder_Click);
+    mnuAppFolder = addItem(m, texts::kRevealFolder, &MenuForm::mnuAppFolder_Click);
     blank4 = addItem(m, "");
     menuRestart = addItem(m, "Reload Widget (F5)", &MenuForm::menuRestart_Click);
     mnuEditWidget = addItem(m, "Edit Widget using...", &MenuForm::mnuEditWidget_Click);

@@ -3,6 +3,7 @@
 
 #include "settings/flags.h"
 #include "state/globals.h"
+#include "util/platformtexts.h"
 
 namespace copperkin {
 
@@ -27,8 +28,7 @@ void PlanetPrefs::setPrefsTooltips()
             {btnSave, QStringLiteral("Save the changes you have made to the preferences")},
             {btnHelp, QStringLiteral("Open the help utility")},
             {btnCancel, QStringLiteral("Close the utility")},
-            {general->chkGenStartup, QStringLiteral("Check this box to enable the automatic start of the program when "
-                                                    "Windows is started.")},
+            {general->chkGenStartup, QString::fromUtf8(texts::kStartAtLoginTip)},
             {general->chkGaugeFunctions,
              QStringLiteral("When checked this box enables any functionality. Any adjustment takes place instantly. ")},
             {config->sliGaugeSize, QStringLiteral("Adjust to a percentage of the original size. Any adjustment in size "
@@ -73,7 +73,7 @@ void PlanetPrefs::setPrefsTooltips()
                             "the screen in one mode or another. If you accidentally set it so you can't find it on "
                             "screen then change the setting here to none.")},
             {development->txtDblClickCommand,
-             QStringLiteral("Enter a Windows command for the gauge to operate when double-clicked.")},
+             QString::fromUtf8(texts::kCommandTip)},
             {development->btnOpenFile, QStringLiteral("Click to select a particular file for the gauge to run or open "
                                                       "when double-clicked.")},
             {development->txtOpenFile,

@@ -62,7 +62,7 @@ TEST_F(MenuCommands, RowsAndCaptionsInOrder)
                                                                    "> Chat about the widget on Facebook",
                                                                    "> Open Help CHM",
                                                                    "",
-                                                                   "Reveal Widget in Windows Explorer",
+                                                                   "Reveal Widget in the File Manager",
                                                                    "",
                                                                    "Reload Widget (F5)",
                                                                    "Edit Widget using...",

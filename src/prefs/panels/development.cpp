@@ -5,6 +5,7 @@
 #include "shell/links.h"
 #include "state/globals.h"
 #include "util/filetarget.h"
+#include "util/platformtexts.h"
 
 #include <QApplication>
 
@@ -22,8 +23,8 @@ DevelopmentPanel::DevelopmentPanel(QWidget* form, PanelHost& panelHost)
 
     addRowLabel(QStringLiteral("DblClick Command :"), 1400);
     txtDblClickCommand = inColumn(new TextBox(innerFrame), 1400);
-    addNote(QStringLiteral("Default command to run when the stamp receives a double-click eg "
-                           "%SystemRoot%/system32/ncpa.cpl"),
+    addNote(QStringLiteral("Default command to run when the stamp receives a double-click eg ") +
+                QString::fromUtf8(texts::kCommandExample),
             1800, 2);
 
     addRowLabel(QStringLiteral("Open File :"), 2500);

@@ -1,11 +1,13 @@
 #include "prefs/panels/panels.h"
 
+#include "util/platformtexts.h"
+
 namespace copperkin::prefs {
 
 GeneralPanel::GeneralPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("General"))
 {
     addRowLabel(QStringLiteral("Auto Start :"), 300);
-    chkGenStartup = inColumn(new CheckBox(QStringLiteral("Run this widget at Windows Startup *"), innerFrame), 300);
+    chkGenStartup = inColumn(new CheckBox(QString::fromUtf8(texts::kStartAtLogin), innerFrame), 300);
 
     addRowLabel(QStringLiteral("Stamp Functions :"), 1000);
     chkGaugeFunctions = inColumn(new CheckBox(QStringLiteral("Double Click Enabled *"), innerFrame), 1000);

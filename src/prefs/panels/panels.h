@@ -2,6 +2,7 @@
 // The eight panels of the preferences window, each owning its controls and the
 // handlers that act on them.
 #include "prefs/panels/panel.h"
+#include "util/platformtexts.h"
 
 #include <QPlainTextEdit>
 
@@ -92,7 +93,7 @@ public:
     LinkLabel* lblGitHub;       // the source repository, opened on a double-click
 
     // What the editor box shows while debugging is off.
-    static constexpr const char* kEditorExample = "eg. C:\\Users\\you\\source\\Copperkin\\Copperkin.vbp";
+    static constexpr const char* kEditorExample = texts::kEditorExample;
 
     void cmbDebug_Click();
     void btnOpenFile_Click();
