@@ -30,6 +30,13 @@ QPainterPath circle(double radius)
     return path;
 }
 
+// The band of the given width along the circle of the given radius: filled rather than
+// stroked, so that an SVG drawing keeps its gradient.
+QPainterPath ring(double radius, double width)
+{
+    return circle(radius + width / 2).subtracted(circle(radius - width / 2));
+}
+
 // How much a surface facing direction angle catches the light, 0 to 1.
 double lit(double angle) { return 0.5 + 0.5 * std::cos(angle - lightAngle); }
 
@@ -78,16 +85,15 @@ void paintRim(QPainter& p)
     bevel.setColorAt(0.5, QColor(255, 240, 220, 0));
     bevel.setColorAt(0.5, QColor(50, 20, 5, 0));
     bevel.setColorAt(1, QColor(50, 20, 5, 170));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(bevel), 5));
-    p.drawEllipse(centre, rimRadius - 3, rimRadius - 3);
+    p.setBrush(bevel);
+    p.drawPath(ring(rimRadius - 3, 5));
     QLinearGradient inner(QPointF(150, 150), QPointF(850, 850));
     inner.setColorAt(0, QColor(50, 20, 5, 190));
     inner.setColorAt(0.5, QColor(50, 20, 5, 0));
     inner.setColorAt(0.5, QColor(255, 240, 220, 0));
     inner.setColorAt(1, QColor(255, 240, 220, 200));
-    p.setPen(QPen(QBrush(inner), 6));
-    p.drawEllipse(centre, fieldRadius + 3, fieldRadius + 3);
+    p.setBrush(inner);
+    p.drawPath(ring(fieldRadius + 3, 6));
 }
 
 void paintField(QPainter& p)

@@ -1,7 +1,9 @@
 // Writes every picture and sound the program ships into the folder given as the only
 // argument, laid out as the program expects them beside its executable; with --icon, the
-// program's icon file for Windows instead.
+// program's icon file for Windows instead, and with --desktop-icons FOLDER NAME, the
+// icon Linux desktops show, in the hicolor theme's folders.
 
+#include "desktopicons.h"
 #include "fonts.h"
 #include "icofile.h"
 #include "pictures.h"
@@ -79,12 +81,16 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     const bool icon = argc == 3 && QByteArrayView(argv[1]) == "--icon";
-    if (argc != 2 && !icon) {
-        std::fprintf(stderr, "usage: copperkin-artwork OUTPUT-FOLDER\n       copperkin-artwork --icon FILE.ico\n");
+    const bool desktopIcons = argc == 4 && QByteArrayView(argv[1]) == "--desktop-icons";
+    if (argc != 2 && !icon && !desktopIcons) {
+        std::fprintf(stderr, "usage: copperkin-artwork OUTPUT-FOLDER\n       copperkin-artwork --icon FILE.ico\n"
+                             "       copperkin-artwork --desktop-icons FOLDER NAME\n");
         return 2;
     }
     if (!haveFonts()) return 1;
     if (icon) return writeProgramIcon(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (desktopIcons)
+        return writeDesktopIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString images = out.filePath("resources/images");
     const QString sounds = out.filePath("resources/sounds");
