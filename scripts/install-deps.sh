@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building needs; with --windows, what cross-building
-# Qt and the program for Windows needs; with --test, what every test needs (both of those).
+# Installs the Debian packages that building and packaging need; with --windows, what
+# cross-building Qt and the program for Windows needs; with --test, what every test needs
+# (both of those, the validators of the Debian package and a Wayland compositor).
 # Does nothing when they are all present already, so repeated runs stay quick.
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libxcb1-dev libxcb-shape0-dev
-                fp-utils-3.2.2 fonts-dejavu-extra xdg-utils)
+build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libxcb1-dev
+                libxcb-shape0-dev fp-utils-3.2.2 fonts-dejavu-extra xdg-utils dpkg-dev file)
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis zip unzip)
 test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xserver-utils
-               imagemagick openbox xcompmgr clang libclang-rt-14-dev)
+               imagemagick openbox xcompmgr clang libclang-rt-14-dev
+               lintian desktop-file-utils appstream man-db weston xwayland qt6-wayland)
 
 packages=("${build_packages[@]}")
 case "${1:-}" in
