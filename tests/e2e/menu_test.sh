@@ -3,18 +3,10 @@
 # chosen with the keyboard. Hide, then a second copy started with "unhide"; Lock with
 # its sound; and Close.
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/coin_menu.sh"
 
 # At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
-
-# Opens the menu on the coin and walks up from the bottom row by the given number of rows.
-choose_from_bottom() {
-    local rows="$1" left top
-    read -r left top _ <<<"$(e2e_window_geometry)"
-    e2e_open_menu $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
-    for ((i = 0; i < rows; i++)); do xdotool key Up; done
-    xdotool key Return
-}
 
 coin_pixel() {
     local left top

@@ -2,53 +2,16 @@
 # The preferences window on a real desktop: opened from the coin's menu, changed
 # with the mouse and the keyboard, saved; minimised and brought back by the menu.
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/coin_menu.sh"
+source "$(dirname "$0")/prefs_window.sh"
 
 # At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
-PREFS_WINDOW=""
-
-# "Widget Preferences", the menu's second row.
-choose_widget_preferences() {
-    local left top
-    read -r left top _ <<<"$(e2e_window_geometry)"
-    e2e_open_menu $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
-    xdotool key Down Down Return
-}
-
-
-find_prefs_window() {
-    PREFS_WINDOW="$(xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^Copperkin Preferences$' 2>/dev/null | head -n1)"
-    [[ -n "$PREFS_WINDOW" ]]
-}
-prefs_viewable() { xwininfo -id "$PREFS_WINDOW" | grep -q 'IsViewable'; }
-prefs_not_viewable() { ! prefs_viewable; }
-
-# The screen point where the window's client area begins.
-prefs_origin() {
-    xwininfo -id "$PREFS_WINDOW" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ' '
-}
-
-# Clicks a point of the window's client area, given in twips (15 to the pixel here).
-click_twips() {
-    local origin_x origin_y
-    read -r origin_x origin_y <<<"$(prefs_origin)"
-    e2e_pointer_to $((origin_x + $1 / 15)) $((origin_y + $2 / 15))
-    xdotool click 1
-}
-
-# The centre of a tab's icon, by the tab's left edge.
-click_tab() { click_twips $(($1 + 165 + 300)) $((-15 + 225 + 300)); }
 
 setting_is() { [[ "$(e2e_setting "$1")" == "$2" ]]; }
 coin_above() {
     xprop -id "$(e2e_toplevel_of "$COIN_WINDOW")" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE \
         || xprop -id "$COIN_WINDOW" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE
-}
-
-open_prefs_from_the_menu() {
-    choose_widget_preferences
-    e2e_wait_until find_prefs_window || e2e_fail "no preferences window after the menu command"
-    e2e_wait_until prefs_viewable || e2e_fail "the preferences window is not shown"
 }
 
 test_size_and_window_level_changed_and_saved() {
@@ -111,24 +74,11 @@ test_schemes_by_colour_and_height_fitted_to_the_tab() {
     e2e_wait_until setting_is skinTheme dark || e2e_fail "skinTheme was not stored"
 }
 
-# What the start-at-login entry starts: the Run value on Windows, the Exec line of the
-# autostart entry elsewhere.
-start_at_login_command() {
-    if [[ -n "${E2E_WINE_PREFIX:-}" ]]; then
-        e2e_wine_reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v CopperkinWidget \
-            | sed -n 's/.*REG_SZ *//p'
-    else
-        sed -n 's/^Exec=//p' "$XDG_CONFIG_HOME/autostart/CopperkinWidget.desktop" 2>/dev/null
-    fi
-}
-start_at_login_command_is() { [[ "$(start_at_login_command)" == "$1" ]]; }
-
 test_start_at_login_entry_written_by_save() {
     e2e_settings gaugeSize=50 startup=0 lastSelectedTab=general "maximiseFormX= 100" "maximiseFormY= 100"
     e2e_start_program
     open_prefs_from_the_menu
-    click_twips $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 120)) # Run at start-up
-    click_twips $((5980 + 660)) $((1150 + 3422 + 150 + 180))           # Save, below the General panel
+    tick_start_at_login_and_save
     local expected="\"$E2E_PROGRAM\""
     # Windows sees the Unix file system as drive Z:.
     [[ -z "${E2E_WINE_PREFIX:-}" ]] || expected="\"Z:${E2E_PROGRAM//\//\\}\""
