@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test through ctest.
+# Installs what is missing, builds everything, and runs every test through ctest; then
+# makes the Debian package and installs, drives and removes it.
 # COPPERKIN_SANITIZERS (e.g. "address,undefined", as CI sets it) runs the Linux
 # suite a second time, built with those sanitizers in build-sanitizers/.
 set -euo pipefail
@@ -19,6 +20,10 @@ test_in() {
 }
 
 test_in "$build" -DCOPPERKIN_BUILD_TESTS=ON
+# The Debian package of that build: checked by lintian, installed with apt, driven and
+# removed again (the machine is left as it was, also when a step fails).
+deb="$(COPPERKIN_BUILD_DIR="$build" bash "$root/scripts/build-deb.sh" "$warnings" -DCOPPERKIN_BUILD_TESTS=ON | tail -n1)"
+bash "$root/tests/package/debian_package_test.sh" "$deb"
 # The fuzz targets, built with clang and checked by the sanitizers, each for a short run.
 CXX=clang++ test_in "$build-fuzz" -DCOPPERKIN_CORE_ONLY=ON -DCOPPERKIN_BUILD_TESTS=OFF -DCOPPERKIN_FUZZ=ON \
     -DCOPPERKIN_SANITIZERS=address,undefined,fuzzer-no-link
