@@ -21,4 +21,12 @@ function(copperkin_deploy_windows_runtime target destination)
         endif()
         install(FILES "${path}" DESTINATION ${destination})
     endforeach()
+
+    # Debian's mingw-w64 runtime carries its debugging information (libstdc++ is 23 MB with
+    # it): everything that ships is stripped.
+    install(CODE "
+        file(GLOB_RECURSE shipped \"\${CMAKE_INSTALL_PREFIX}/${destination}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/${destination}/*.exe\")
+        foreach(file IN LISTS shipped)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()")
 endfunction()

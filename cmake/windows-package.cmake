@@ -8,12 +8,23 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A copper coin on the desktop")
 set(CPACK_PACKAGE_FILE_NAME Copperkin-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Copperkin)
+# One entry in Windows' list of installed programs and one Start-menu folder, whatever the
+# version: a newer installer replaces the older installation.
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Copperkin)
 set(CPACK_GENERATOR ZIP NSIS)
 # The zip holds one folder, named like the zip, with the program at its top.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
+# A 64-bit installer for a 64-bit program: it installs into the 64-bit Program Files and
+# runs where Windows runs no 32-bit programs.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The Start-menu entry starts the program at the top of the installed folder.
 set(CPACK_PACKAGE_EXECUTABLES Copperkin Copperkin)
-set(CPACK_NSIS_PACKAGE_NAME "Copperkin ${PROJECT_VERSION}")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# Also the Start-menu folder's name.
+set(CPACK_NSIS_PACKAGE_NAME Copperkin)
 set(CPACK_NSIS_DISPLAY_NAME "Copperkin ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME Copperkin.exe)
 set(CPACK_NSIS_MUI_ICON "${CMAKE_BINARY_DIR}/src/Copperkin.ico")

@@ -8,7 +8,8 @@ source "$(dirname "$0")/harness.sh"
 objdump=x86_64-w64-mingw32-objdump
 lower() { tr '[:upper:]' '[:lower:]'; }
 imports_of() { "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p' | lower; }
-part_of_windows() { [[ -f "$WINEPREFIX/drive_c/windows/system32/$1" ]]; }
+# A system library, or one of the API sets through which Windows forwards to them.
+part_of_windows() { [[ "$1" == api-ms-win-* || -f "$WINEPREFIX/drive_c/windows/system32/$1" ]]; }
 
 test_zip_holds_what_the_program_needs() {
     local folder file dll
@@ -40,6 +41,7 @@ run_value() {
 no_run_value() { [[ -z "$(run_value)" ]]; }
 
 test_installer_installs_starts_and_uninstalls() {
+    e2e_wine_own_prefix
     e2e_start_display
     "$E2E_WINE" "$E2E_INSTALLER" /S || e2e_fail "the installer failed"
     local program folder

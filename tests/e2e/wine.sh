@@ -4,6 +4,8 @@
 #
 #   e2e_wine_dpi N        the screen's DPI (Windows' LogPixels; 96 is 100 %), before the start
 #   e2e_wine_reg args...  Windows' reg.exe in the prefix (query, add, delete)
+#   e2e_wine_own_prefix   the test goes on in a copy of the prefix of its own, for what no
+#                         later test may see (an installation)
 
 export WINEPREFIX="$E2E_WINE_PREFIX" WINEDEBUG=-all
 # No Mono or Gecko installers, and no menu entries written into the user's home.
@@ -11,7 +13,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 E2E_WINE=/usr/lib/wine/wine64
 E2E_WINESERVER=/usr/lib/wine/wineserver64
 E2E_COMMAND=("$E2E_WINE" "$E2E_PROGRAM")
-SETTINGS_FILE="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Copperkin/settings.ini"
+settings_file_in() { echo "$1/drive_c/users/$(id -un)/AppData/Roaming/Copperkin/settings.ini"; }
+SETTINGS_FILE="$(settings_file_in "$WINEPREFIX")"
 
 e2e_wine_reg() { "$E2E_WINE" reg.exe "$@" 2>/dev/null | tr -d '\r'; }
 
@@ -22,6 +25,13 @@ e2e_wine_stop() { "$E2E_WINESERVER" -k 2>/dev/null || true; }
 e2e_wine_dpi() {
     e2e_wine_reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
     e2e_wine_stop
+}
+
+e2e_wine_own_prefix() {
+    e2e_wine_stop
+    cp -a "$WINEPREFIX" "$E2E_TMP/prefix"
+    export WINEPREFIX="$E2E_TMP/prefix"
+    SETTINGS_FILE="$(settings_file_in "$WINEPREFIX")"
 }
 
 # Every test starts as a new user of the program would: no settings, no start-up entry,
