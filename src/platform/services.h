@@ -104,6 +104,7 @@ struct ScreenArea {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const ScreenArea&) const = default;
 };
 
 class Screens {
