@@ -24,20 +24,31 @@ struct User {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->reject();
-            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                if (typed) {
-                    dialog->reject();
-                    return;
-                }
-                typed = true;
-                dialog->selectFile(name);
-                QMetaObject::invokeMethod(dialog, "accept"); // as the Open button does
+                return;
             }
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog || (typed && !pressedOpen)) return;
+            if (pressedOpen) {
+                dialog->reject();
+                return;
+            }
+            typed = true;
+            dialog->selectFile(name);
+            // Open is pressed from the event loop, not from this tick: a warning it shows
+            // runs a loop of its own, in which this timer must go on to close it.
+            QMetaObject::invokeMethod(
+                dialog,
+                [this, dialog] {
+                    QMetaObject::invokeMethod(dialog, "accept");
+                    pressedOpen = true;
+                },
+                Qt::QueuedConnection);
         });
         step.start(20);
     }
     QTimer step;
     bool typed = false;
+    bool pressedOpen = false;
 };
 
 TEST(FileDialog, ANewNameIsGivenBackOnlyWhenTheRequestLetsItThrough)
