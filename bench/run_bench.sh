@@ -6,6 +6,8 @@
 # executables left running). Installs conky-std when missing.
 # Usage: run_bench.sh <build folder> [runs]
 set -euo pipefail
+# A step that fails ends the run: say which, since some steps keep their own errors quiet.
+trap 'status=$?; echo "run_bench.sh: stopped at line $LINENO, where \"$BASH_COMMAND\" failed (status $status)" >&2' ERR
 build="${1:?usage: run_bench.sh <build folder> [runs]}"
 runs="${2:-7}"
 # The benchmarks are built only when asked for: turn them on in that build and build them.
@@ -181,22 +183,31 @@ printf '%-34s %10s\n' "Ctrl+wheel notch to saved file (ms)" "$(figure notch_ms "
 # Reloads (F5 on the coin) in a row: the resident memory after every hundred. A
 # reload replaces the coin's window; the next F5 goes to the new one once it is settled.
 coin_window() { xdotool search --onlyvisible --pid "$pid" --name '^planet Widget$' 2>/dev/null | head -n1; }
+# The coin's window other than $1 once it stays the same for a moment; at most 20 s.
 settled_coin_window() {
-    local previous="$1" window
-    while :; do
+    local previous="$1" window deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
         window="$(coin_window)"
         if [[ -n "$window" && "$window" != "$previous" ]]; then
             sleep 0.05
-            [[ "$(coin_window)" == "$window" ]] && break
+            [[ "$(coin_window)" == "$window" ]] && echo "$window" && return 0
         fi
         sleep 0.01
     done
-    echo "$window"
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "run_bench.sh: no new coin window within 20 s of a reload" >&2
+    else
+        echo "run_bench.sh: the program ended during the reloads" >&2
+    fi
+    return 1
 }
 memory=()
 window="$(settled_coin_window "")"
 for ((i = 1; i <= RELOADS; i++)); do
-    xdotool key --window "$window" F5 2>/dev/null
+    # Now and then a window that stood still for the settling moment is replaced all the
+    # same before the key reaches it, and xdotool dies of the X error. The coin was
+    # reloaded either way: the loop goes on with the window that replaced it.
+    xdotool key --window "$window" F5 2>/dev/null || true
     window="$(settled_coin_window "$window")"
     ((i % 100)) || memory+=("$(rss_kb "$pid")")
 done

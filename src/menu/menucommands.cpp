@@ -6,6 +6,7 @@
 #include "core/vberror.h"
 #include "lifecycle/lifecycle.h"
 #include "platform/services.h"
+#include "prefs/followsettings.h"
 #include "prefs/prefsposition.h"
 #include "settings/flags.h"
 #include "settings/storage.h"
@@ -135,6 +136,7 @@ void MenuForm::mnuSwitchOff_Click()
         mnuTurnFunctionsOn->setChecked(false);
         globals().gaugeFunctions = "0";
         writeSetting("gaugeFunctions", globals().gaugeFunctions);
+        showSettingInPrefs(&Settings::gaugeFunctions);
     });
 }
 
@@ -146,6 +148,7 @@ void MenuForm::mnuTurnFunctionsOn_Click()
         mnuTurnFunctionsOn->setChecked(true);
         globals().gaugeFunctions = "1";
         writeSetting("gaugeFunctions", globals().gaugeFunctions);
+        showSettingInPrefs(&Settings::gaugeFunctions);
     });
 }
 
@@ -164,6 +167,7 @@ void MenuForm::mnuLockWidget_Click()
             g.preventDragging = "1";
         }
         writeSetting("preventDragging", g.preventDragging);
+        showSettingInPrefs(&Settings::preventDragging);
     });
 }
 
@@ -174,6 +178,7 @@ void MenuForm::mnuHideWidget_Click()
         frmTimer().revealWidgetTimer->setEnabled(true);
         globals().widgetHidden = "1";
         writeSetting("widgetHidden", globals().widgetHidden);
+        showSettingInPrefs(&Settings::widgetHidden);
     });
 }
 

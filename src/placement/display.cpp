@@ -6,17 +6,21 @@
 #include "platform/services.h"
 #include "state/globals.h"
 
+#include <utility>
+
 namespace copperkin {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
 
-platform::ScreenInfo primaryScreen()
+platform::Screens& screens()
 {
-    auto& screens = platform::services().screens;
-    if (!screens) throw VbError::objectNotSet();
-    return screens->primary();
+    auto& seam = platform::services().screens;
+    if (!seam) throw VbError::objectNotSet();
+    return *seam;
 }
+
+platform::ScreenInfo primaryScreen() { return screens().primary(); }
 
 void measurePixels(GlobalState& g)
 {
@@ -46,6 +50,8 @@ std::int32_t checkedProduct(std::int32_t a, std::int32_t b)
 
 } // namespace
 
+std::vector<platform::ScreenArea> currentMonitors() { return screens().monitors(); }
+
 double fTwipsPerPixelX() { return twipsPerPixel("fTwipsPerPixelX", &platform::ScreenInfo::logicalDpiX); }
 double fTwipsPerPixelY() { return twipsPerPixel("fTwipsPerPixelY", &platform::ScreenInfo::logicalDpiY); }
 
@@ -60,6 +66,7 @@ void determineScreenDimensions()
         g.screenWidthTwips = checkedProduct(g.screenWidthPixels, g.screenTwipsPerPixelX);
         g.oldScreenHeightPixels = g.screenHeightPixels;
         g.oldScreenWidthPixels = g.screenWidthPixels;
+        g.oldMonitors = currentMonitors();
     });
 }
 
@@ -68,10 +75,15 @@ void rotationTimer_Timer()
     constexpr ErrorSite site{"rotationTimer_Timer", "Form frmTimer"};
     GlobalState& g = globals();
     guarded(site, [&] { measurePixels(g); });
-    if (g.oldScreenHeightPixels == g.screenHeightPixels && g.oldScreenWidthPixels == g.screenWidthPixels) return;
+    std::vector<platform::ScreenArea> monitors = g.oldMonitors;
+    guarded(site, [&] { monitors = currentMonitors(); });
+    if (g.oldScreenHeightPixels == g.screenHeightPixels && g.oldScreenWidthPixels == g.screenWidthPixels &&
+        g.oldMonitors == monitors)
+        return;
     guarded(site, [] { mainScreen(); });
     g.oldScreenHeightPixels = g.screenHeightPixels;
     g.oldScreenWidthPixels = g.screenWidthPixels;
+    g.oldMonitors = std::move(monitors);
 }
 
 } // namespace copperkin

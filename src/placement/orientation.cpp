@@ -2,6 +2,7 @@
 
 #include "core/vbconv.h"
 #include "core/vberror.h"
+#include "placement/display.h"
 #include "platform/services.h"
 #include "settings/flags.h"
 #include "state/globals.h"
@@ -31,26 +32,36 @@ bool withinMargin(std::int64_t left, std::int64_t top, const platform::ScreenAre
            top <= monitor.top + monitor.height - kEdgeMargin;
 }
 
-std::vector<platform::ScreenArea> monitors()
+bool holds(const platform::ScreenArea& monitor, std::int64_t left, std::int64_t top)
 {
-    auto& screens = platform::services().screens;
-    if (!screens) throw VbError::objectNotSet();
-    return screens->monitors();
+    return left >= monitor.left && top >= monitor.top && left < monitor.left + monitor.width &&
+           top < monitor.top + monitor.height;
 }
 
-// A coin on any monitor stays where the user put it; one on none comes back onto
-// the primary monitor, each edge measured from that monitor's own origin.
-void keepOnAMonitor(const GlobalState& g, toolkit::Form& form)
+// The corner comes back inside the monitor, measured from that monitor's own origin.
+void pullBack(toolkit::Form& form, const platform::ScreenArea& monitor)
 {
-    for (const platform::ScreenArea& monitor : monitors())
-        if (withinMargin(form.left(), form.top(), monitor)) return;
-    const std::int64_t left = g.screenLeftPixels, top = g.screenTopPixels;
+    const std::int64_t left = monitor.left, top = monitor.top;
     if (form.left() < left) form.setLeft(checked(left + kLeftPullBack));
     if (form.top() < top) form.setTop(checked(top));
-    if (form.left() > left + g.screenWidthPixels - kEdgeMargin)
-        form.setLeft(checked(left + g.screenWidthPixels - kPullBack));
-    if (form.top() > top + g.screenHeightPixels - kEdgeMargin)
-        form.setTop(checked(top + g.screenHeightPixels - kPullBack));
+    if (form.left() > left + monitor.width - kEdgeMargin) form.setLeft(checked(left + monitor.width - kPullBack));
+    if (form.top() > top + monitor.height - kEdgeMargin) form.setTop(checked(top + monitor.height - kPullBack));
+}
+
+// A coin on any monitor stays where the user put it; one near a monitor's right or
+// bottom edge is pulled back on that monitor; one on none comes onto the primary.
+void keepOnAMonitor(const GlobalState& g, toolkit::Form& form)
+{
+    const std::vector<platform::ScreenArea> all = currentMonitors();
+    for (const platform::ScreenArea& monitor : all)
+        if (withinMargin(form.left(), form.top(), monitor)) return;
+    platform::ScreenArea home{g.screenLeftPixels, g.screenTopPixels, g.screenWidthPixels, g.screenHeightPixels};
+    for (const platform::ScreenArea& monitor : all)
+        if (holds(monitor, form.left(), form.top())) {
+            home = monitor;
+            break;
+        }
+    pullBack(form, home);
 }
 
 // Proportional mode keeps the position as percentages of the screen.

@@ -104,6 +104,7 @@ struct ScreenArea {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const ScreenArea&) const = default;
 };
 
 class Screens {
@@ -150,13 +151,17 @@ struct OpenFileRequest {
     std::string initialFolder; // empty: the dialog's own choice
     std::vector<FileFilter> filters;
     int filterIndex = 1; // the filter selected at the start, counted from 1
+    // Only an existing file may be chosen. Without it, as with the system's dialog given
+    // no flags, a name that does not exist yet may be typed too.
+    bool mustExist = false;
 };
 
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // Shows a modal open-file dialog; the chosen file's full path in this system's
-    // own spelling, or nothing when the user cancels.
+    // own spelling (a file that exists unless the request lets a new name through),
+    // or nothing when the user cancels.
     virtual std::optional<std::string> openFile(const OpenFileRequest& request) = 0;
 };
 

@@ -103,10 +103,16 @@ void Frame::paintEvent(QPaintEvent* event)
     if (!borderless_) QGroupBox::paintEvent(event);
 }
 
+bool pressedOnAChild(const QWidget& container, const QMouseEvent& event)
+{
+    return container.childAt(event.position().toPoint()) != nullptr;
+}
+
 void Frame::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    emit MouseDown(toolkit::buttonCode(event->button()), 0, twipsX(at.x()), twipsY(at.y()));
+    if (!pressedOnAChild(*this, *event))
+        emit MouseDown(toolkit::buttonCode(event->button()), 0, twipsX(at.x()), twipsY(at.y()));
     event->accept();
 }
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 
@@ -73,8 +74,13 @@ signals:
     void Change();
 };
 
+// A press that a control let through to its container (a label, or a button other
+// than the one the control answers) landed on that control, not on the container.
+bool pressedOnAChild(const QWidget& container, const QMouseEvent& event);
+
 // A frame of a panel. It takes the mouse presses that land on it, so a press on a
-// frame without a menu of its own opens nothing further out either.
+// frame without a menu of its own opens nothing further out either; its MouseDown
+// is for presses on the frame itself.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "prefs/planetprefs.h"
 
 #include "about/cwabout.h"
+#include "prefs/followsettings.h"
 #include "prefs/prefsposition.h"
 #include "shell/links.h"
 #include "state/globals.h"
@@ -194,7 +195,7 @@ void PlanetPrefs::popupPrefsMenu() { prefsMnuPopmenu->popup(QCursor::pos()); }
 
 void PlanetPrefs::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) popupPrefsMenu();
+    if (event->button() == Qt::RightButton && !prefs::pressedOnAChild(*this, *event)) popupPrefsMenu();
     event->accept();
 }
 
@@ -242,5 +243,23 @@ bool planetPrefsIsVisible()
 }
 
 void loadPlanetPrefsHidden() { planetPrefs(); }
+
+void PlanetPrefs::followSetting(std::string Settings::*setting)
+{
+    guarded({"followSetting", "Form planetPrefs"}, [&] {
+        for (prefs::Binding& binding : bindings) {
+            if (binding.setting != setting) continue;
+            const QSignalBlocker quiet(binding.widget());
+            binding.load(globals().*setting);
+            binding.heldBack = false;
+        }
+    });
+}
+
+void showSettingInPrefs(std::string Settings::*setting)
+{
+    PlanetPrefs* prefs = toolkit::formInstance<PlanetPrefs>().ifLoaded();
+    if (prefs && prefs->prefsLoaded) prefs->followSetting(setting);
+}
 
 } // namespace copperkin

@@ -115,6 +115,9 @@ public:
     // The controls that edit a setting.
     std::vector<prefs::Binding> bindings;
 
+    // Shows a setting changed outside the window in its control, quietly.
+    void followSetting(std::string Settings::*setting);
+
     void enableSave() override;
     void popupPrefsMenu() override;
     platform::WindowHandle owner() override { return hWnd(); }

@@ -88,7 +88,7 @@ void PlanetPrefs::adjustPrefsControls()
     for (auto setting : {&S::dblClickCommand, &S::openFile, &S::defaultEditor}) set(6, setting);
     step(7, [&] {
         if (!g.prefsFont.empty())
-            prefs::changeFormFont(*this, g.prefsFont, CLng(Val(g.prefsFontSize)), isTrue(g.prefsFontItalics),
+            prefs::changeFormFont(*this, g.prefsFont, CLng(Val(g.prefsFontSize)), booleanFromText(g.prefsFontItalics),
                                   CLng(Val(g.prefsFontColour)));
     });
     set(8, &S::prefsFont);

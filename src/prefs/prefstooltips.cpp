@@ -56,6 +56,8 @@ void PlanetPrefs::setPrefsTooltips()
              QStringLiteral("Field to hold the vertical offset for the widget position in portrait mode.")},
             {position->txtLandscapeHoffset,
              QStringLiteral("Field to hold the horizontal offset for the widget position in landscape mode.")},
+            {position->txtLandscapeVoffset,
+             QStringLiteral("Field to hold the vertical offset for the widget position in landscape mode.")},
             {position->cmbWidgetLandscape,
              QStringLiteral("The widget can be locked into landscape mode, it ensures that the widget always appears "
                             "where you want it to. Using the fields below, you can assign a default x/y position for "
@@ -103,7 +105,7 @@ void PlanetPrefs::setPrefsTooltips()
                                                 "place instantly.")},
             {window->cmbHidingTime, QStringLiteral(".")},
             {about->btnAboutDebugInfo, QStringLiteral("This gives access to the debugging tool")},
-            {about->btnFacebook, QStringLiteral("This will link you to the our Vuzevedar program users Group.")},
+            {about->btnFacebook, QStringLiteral("This will link you to the our Copperkin program users Group.")},
             {about->btnUpdate, QStringLiteral("Here you can visit the update location where you can download new "
                                               "versions of the programs.")},
             {about->btnDonate, QStringLiteral("Buy me a Kofi! This button opens a browser window and connects to Kofi "

@@ -47,7 +47,8 @@ void TabIcon::mousePressEvent(QMouseEvent* event)
 void TabIcon::mouseReleaseEvent(QMouseEvent* event)
 {
     emit MouseUp(toolkit::buttonCode(event->button()));
-    emit Click();
+    // A click is the left button released over the icon, as it was pressed there.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
     event->accept();
 }
 

@@ -25,7 +25,7 @@ public:
 signals:
     void MouseDown(int button);
     void MouseUp(int button);
-    void Click();
+    void Click(); // the left button pressed and released over the icon
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

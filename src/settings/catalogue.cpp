@@ -36,7 +36,7 @@ constexpr std::array<SettingKey, 38> kCatalogue{{
     {"hLocationPercPrefValue", &S::hLocationPercPrefValue, nullptr, K::Percent},
     {"prefsFont", &S::prefsFont, "times new roman", K::Text},
     {"prefsFontSize", &S::prefsFontSize, "8", K::Number},
-    {"prefsFontItalics", &S::prefsFontItalics, "false", K::TrueText},
+    {"prefsFontItalics", &S::prefsFontItalics, "false", K::Boolean},
     {"prefsFontColour", &S::prefsFontColour, "0", K::Number},
     {"enableSounds", &S::enableSounds, "1", K::Flag},
     {"debug", &S::debug, "0", K::Flag},

@@ -57,6 +57,7 @@ enum class SettingKind {
     Flag,     // "1" is on, anything else off: isFlagSet
     NonZero,  // "0" is off, anything else on: isNonZero
     TrueText, // "true" or "false": isTrue
+    Boolean,  // "true" or "false" in any case, or a number: booleanFromText
     Index,    // chooses an entry by its number: isIndex, or Val for a level
     Percent,  // a number of percent, read with Val
     Number,   // a position, size or colour, read with Val

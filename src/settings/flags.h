@@ -2,6 +2,9 @@
 // How the program reads a setting's text. The values stay text, as the file holds
 // them; these give each comparison a name. The catalogue tags every key with the
 // kind of value it holds (SettingKind), which says which of these reads it.
+#include "core/vbconv.h"
+#include "core/vberror.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,17 @@ inline bool isNonZero(std::string_view text) { return text != "0"; }
 
 // A yes/no written as "true" or "false": only exactly "true" is yes.
 inline bool isTrue(std::string_view text) { return text == "true"; }
+
+// A Boolean as text: "true" or "false" in any case, or a number (0 is false), as the
+// Font button writes "True" and "False". Any other text is a type mismatch (13).
+inline bool booleanFromText(std::string_view text)
+{
+    const std::string word = toLowerAscii(trimBlanks(text));
+    if (word == "true") return true;
+    if (word == "false") return false;
+    if (!IsNumeric(word)) throw VbError::typeMismatch();
+    return Val(word) != 0;
+}
 
 // An index chooses one of several entries by its number ("0", "1", "2" ...), exactly written.
 inline bool isIndex(std::string_view text, int index) { return text == std::to_string(index); }

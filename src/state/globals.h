@@ -2,11 +2,13 @@
 // The program-wide state: every setting as text named by its key, where the
 // settings live, the screen measurements, the counters, the widget objects, the
 // program folder and the command line. Plain C++: every layer above may use it.
+#include "platform/services.h"
 #include "settings/catalogue.h"
 #include "settings/storage.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace copperkin {
 
@@ -26,6 +28,8 @@ struct ScreenMeasurements {
     // left of or above.
     std::int32_t screenLeftPixels = 0;
     std::int32_t screenTopPixels = 0;
+    // Every monitor at the last comparison: a monitor that goes or moves places the coin again.
+    std::vector<platform::ScreenArea> oldMonitors;
 };
 
 struct GlobalState : Settings, SettingsLocation, ScreenMeasurements {

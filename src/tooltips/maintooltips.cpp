@@ -15,9 +15,9 @@ void ChangeToolTipWidgetDefaultSettings(toolkit::ToolTipWidget& widget)
     guarded({"ChangeToolTipWidgetDefaultSettings", "Module Module1"}, [&widget] {
         const GlobalState& g = globals();
         widget.setFontName(QString::fromStdString(g.prefsFont));
-        const double size = Val(g.prefsFontSize);
-        if (size <= 0) throw VbError::typeMismatch();
-        widget.setFontSize(size);
+        // Only text that is no number is refused; a size of 0 or less leaves the size as it is.
+        if (!IsNumeric(g.prefsFontSize)) throw VbError::typeMismatch();
+        widget.setFontSize(Val(g.prefsFontSize));
     });
 }
 

@@ -20,6 +20,7 @@ std::string initialFolder(const std::string& currentPath)
 
 void selectFileTarget(const std::string& currentPath, std::string& result)
 {
+    // A name that does not exist yet may be typed: the file buttons offer to create it.
     const platform::OpenFileRequest request{
         "Select a File Target", initialFolder(currentPath), {{"Text Files", "*.txt"}, {"All Files", "*.*"}}, 2};
     std::string unusedTitle;

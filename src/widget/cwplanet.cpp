@@ -3,6 +3,7 @@
 #include "core/vbconv.h"
 #include "core/vberror.h"
 #include "menu/menuform.h"
+#include "prefs/followsettings.h"
 #include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
@@ -74,6 +75,7 @@ void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, double, double)
         setZoom(zoomDirection_ == "up" ? zoom_ - step : zoom_ + step);
         globals().gaugeSize = CStr(zoom_ * 100);
         writeSetting("gaugeSize", globals().gaugeSize);
+        showSettingInPrefs(&Settings::gaugeSize);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/vberror.h"
 #include "placement/display.h"
+#include "prefs/followsettings.h"
 #include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
@@ -72,6 +73,7 @@ void revealWidgetTimer_Timer()
     guarded(site, [&] {
         g.widgetHidden = "0";
         writeSetting("widgetHidden", g.widgetHidden);
+        showSettingInPrefs(&Settings::widgetHidden);
     });
 }
 

@@ -14,6 +14,8 @@ coin_above() {
         || xprop -id "$COIN_WINDOW" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE
 }
 
+coin_takes_the_pointer_at() { [[ "$(e2e_toplevel_at "$1" "$2")" == "$(e2e_toplevel_of "$COIN_WINDOW")" ]]; }
+
 test_size_and_window_level_changed_and_saved() {
     e2e_settings gaugeSize=50 windowLevel=1 lastSelectedTab=general "maximiseFormX= 100" "maximiseFormY= 100"
     e2e_start_program
@@ -35,6 +37,27 @@ test_size_and_window_level_changed_and_saved() {
     e2e_wait_until setting_is windowLevel 2 || e2e_fail "windowLevel was not saved"
     e2e_expect_eq "$(e2e_setting gaugeSize)" 60 "gaugeSize after one page up"
     e2e_wait_until coin_above || e2e_fail "the coin is not kept above the other windows"
+}
+
+# The window, loaded hidden at the start, shows the size the wheel gave the coin
+# afterwards: saving another change keeps that size in the file and on the screen.
+test_save_keeps_the_size_the_wheel_gave() {
+    e2e_settings gaugeSize=50 scrollWheelDirection=0 windowLevel=1 lastSelectedTab=window \
+        "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    xdotool mousemove --sync $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y))
+    xdotool keydown ctrl click 4 click 4 click 4 keyup ctrl
+    e2e_wait_until setting_is gaugeSize 56 || e2e_fail "the wheel did not resize the coin"
+
+    open_prefs_from_the_menu
+    click_twips $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 150)) # the window level list
+    e2e_wait_until e2e_menu_is_open || e2e_fail "the window level list did not open"
+    xdotool key Down Return
+    click_twips $((5980 + 660)) $((1150 + 6300 + 150 + 180)) # Save
+    e2e_wait_until setting_is windowLevel 2 || e2e_fail "windowLevel was not saved"
+    e2e_expect_eq "$(e2e_setting gaugeSize)" 56 "gaugeSize after Save"
+    # At zoom 0.56 the coin reaches this point of its window; at 0.5 it would not.
+    e2e_wait_until coin_takes_the_pointer_at $((100 + 310)) $((100 + 156)) || e2e_fail "the coin shrank at Save"
 }
 
 test_minimised_window_comes_back_from_the_menu() {

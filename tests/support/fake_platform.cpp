@@ -1,5 +1,8 @@
 #include "support/fake_platform.h"
 
+#include <filesystem>
+#include <stdexcept>
+
 namespace copperkin::testing {
 
 int FakeMessageBoxes::show(const std::string& prompt, int style, const std::string& title)
@@ -31,6 +34,9 @@ std::optional<std::string> FakeFileDialogs::openFile(const platform::OpenFileReq
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();
+    // The real dialog gives a missing file only to a request that lets new names through.
+    if (answer && request.mustExist && !std::filesystem::is_regular_file(*answer))
+        throw std::logic_error("a dialog for existing files cannot give the missing " + *answer);
     return answer;
 }
 

@@ -83,6 +83,8 @@ public:
 
 class FakeFileDialogs : public platform::FileDialogs {
 public:
+    // A missing file is an answer only to a request that lets new names through,
+    // as with the real dialog (file_dialog_test).
     std::optional<std::string> openFile(const platform::OpenFileRequest& request) override;
     std::vector<platform::OpenFileRequest> requests;
     std::deque<std::optional<std::string>> answers; // answered in order; cancelled when empty

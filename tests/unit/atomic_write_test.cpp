@@ -34,7 +34,8 @@ TEST(AtomicWrite, ReplacesTheFileAndKeepsItsPermissions)
 
 #ifdef __linux__
 // The temporary file is watched from its creation: a private file's new content is
-// never readable by others, not even for a moment.
+// never readable by others, not even for a moment. A temporary file may be gone
+// before the watcher looks at it, so writes are repeated until it was seen.
 TEST(AtomicWrite, TemporaryFileHasTheFilesPermissionsFromTheStart)
 {
     TempHome home;
@@ -43,29 +44,32 @@ TEST(AtomicWrite, TemporaryFileHasTheFilesPermissionsFromTheStart)
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     const mode_t oldMask = ::umask(022);
 
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    inotify_add_watch(watch, home.path().c_str(), IN_CREATE);
-    std::vector<fs::perms> seen;
-    std::thread watcher([&] {
-        alignas(inotify_event) char events[4096];
-        const ssize_t length = ::read(watch, events, sizeof(events));
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            std::error_code error;
-            if (event->len > 0) seen.push_back(fs::status(home.path() + "/" + event->name, error).permissions());
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    });
-    ASSERT_TRUE(writeFileAtomically(file, std::string(8 << 20, 'x')));
-    watcher.join();
-    ::close(watch);
+    std::vector<fs::perms> seen; // of temporary files the watcher found in place
+    for (int round = 0; round < 20 && seen.empty(); ++round) {
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        inotify_add_watch(watch, home.path().c_str(), IN_CREATE);
+        std::thread watcher([&] {
+            alignas(inotify_event) char events[4096];
+            const ssize_t length = ::read(watch, events, sizeof(events));
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                const std::string name = event->len > 0 ? event->name : "";
+                std::error_code error;
+                const fs::perms perms = fs::status(home.path() + "/" + name, error).permissions();
+                if (name.rfind("settings.ini.tmp", 0) == 0 && perms != fs::perms::unknown) seen.push_back(perms);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        });
+        ASSERT_TRUE(writeFileAtomically(file, std::string(8 << 20, 'x')));
+        watcher.join();
+        ::close(watch);
+    }
     ::umask(oldMask);
 
-    ASSERT_FALSE(seen.empty());
-    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    ASSERT_FALSE(seen.empty()) << "the watcher never found a temporary file in place";
     for (const fs::perms perms : seen)
-        EXPECT_TRUE(perms == ownerOnly || perms == fs::perms::unknown) << static_cast<int>(perms);
+        EXPECT_EQ(perms, fs::perms::owner_read | fs::perms::owner_write) << static_cast<int>(perms);
 }
 #endif
 

@@ -1,12 +1,45 @@
 #include "platform/linux/xdg.h"
 
+#include "core/vberror.h"
 #include "support/temp_home.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace copperkin::platform;
 using copperkin::testing::TempHome;
+
+namespace {
+
+// The program an entry starts, read back as a launcher reads the Exec= line: the
+// value's own escapes first, then the one double-quoted argument.
+std::string programStartedBy(const std::string& entry)
+{
+    const std::size_t start = entry.find("\nExec=") + 6;
+    const std::string raw = entry.substr(start, entry.find('\n', start) - start);
+    std::string value;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\' || i + 1 == raw.size()) {
+            value += raw[i];
+            continue;
+        }
+        const char escaped = raw[++i];
+        value += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped == 's' ? ' ' : escaped;
+    }
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return "not one quoted argument: " + value;
+    std::string program;
+    for (std::size_t i = 1; i + 1 < value.size(); ++i) {
+        if (value[i] == '\\') ++i;
+        else if (value[i] == '%') ++i; // %% is a literal %
+        program += value[i];
+    }
+    return program;
+}
+
+std::size_t lineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+} // namespace
 
 TEST(Autostart, RunValueBecomesAnAutostartEntryAndEmptyRemovesIt)
 {
@@ -47,4 +80,39 @@ TEST(Autostart, ExecLineQuotesAndEscapesThePathAsDesktopEntriesRequire)
         {R"(/bare/Copperkin)", R"("/bare/Copperkin")"},
     };
     for (const auto& c : cases) EXPECT_EQ(execLine(c.runValue), c.exec) << c.runValue;
+}
+
+TEST(Autostart, UnusualFoldersGiveAnEntryThatStartsTheProgramOrNone)
+{
+    TempHome home;
+    AutostartRegistry registry;
+    const std::string entry = home.configHome() + "/autostart/CopperkinWidget.desktop";
+    const std::string startable[] = {
+        "/home/ann/two\nlines/Copperkin",
+        "/home/ann/x\nExec=/bin/evil\n[Desktop Entry]/Copperkin",
+        "/home/ann/tab\there/Copperkin",
+        "/home/ann/cr\r/Copperkin",
+        "/home/ann/all \"`$\\%\n\t/Copperkin",
+        "/home/ann/caf\xc3\xa9/Copperkin",
+    };
+    for (const std::string& path : startable) {
+        registry.saveString(HKEY_CURRENT_USER_ROOT, kRunSubKey, "CopperkinWidget", "\"" + path + "\"");
+        const std::string content = TempHome::read(entry);
+        EXPECT_EQ(lineCount(content), 6u) << "no line added by " << path;
+        EXPECT_EQ(programStartedBy(content), path);
+    }
+
+    const std::string refused[] = {"/home/ann/bell\a/Copperkin", "/home/ann/del\x7f/Copperkin",
+                                   "/home/ann/latin\xe9/Copperkin"};
+    for (const std::string& path : refused) {
+        registry.saveString(HKEY_CURRENT_USER_ROOT, kRunSubKey, "CopperkinWidget", "\"/opt/copperkin/Copperkin\"");
+        try {
+            registry.saveString(HKEY_CURRENT_USER_ROOT, kRunSubKey, "CopperkinWidget", "\"" + path + "\"");
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const copperkin::VbError& error) {
+            EXPECT_EQ(error.number(), 5);
+            EXPECT_NE(std::string(error.what()).find("start-up entry"), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(entry)) << "neither a broken entry nor the older one: " << path;
+    }
 }

@@ -87,16 +87,19 @@ TEST(SharedFile, UpdatesAreLostWithoutTheLockAndNoneWithIt)
 {
     TempHome home;
     const std::string unlocked = home.path() + "/unlocked.ini", locked = home.path() + "/locked.ini";
-    // Racing writers overlap by chance; a few tries make the loss without the lock certain.
-    int lost = 0;
-    for (int attempt = 0; attempt < 5 && lost == 0; ++attempt)
-        lost = lostUpdates(unlocked, [&](const std::string& key) { writeWithoutLock(unlocked, key); });
-    EXPECT_GT(lost, 0) << "writers without the lock never overwrote each other";
-
-    EXPECT_EQ(
-        lostUpdates(locked,
-                    [&](const std::string& key) { EXPECT_FALSE(ini::writeFileValue(locked, kSection, key, "1")); }),
-        0);
+    // Racing writers overlap by chance: both halves get the same rounds, enough to make
+    // the loss without the lock certain.
+    constexpr int kRounds = 5;
+    int lostUnlocked = 0, lostLocked = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        lostUnlocked += lostUpdates(unlocked, [&](const std::string& key) { writeWithoutLock(unlocked, key); });
+        lostLocked += lostUpdates(
+            locked, [&](const std::string& key) { EXPECT_FALSE(ini::writeFileValue(locked, kSection, key, "1")); });
+        fs::remove(unlocked);
+        fs::remove(locked);
+    }
+    EXPECT_GT(lostUnlocked, 0) << "writers without the lock never overwrote each other";
+    EXPECT_EQ(lostLocked, 0);
 }
 
 TEST(SharedFile, StartUpRemovesTemporaryFilesOfInterruptedWrites)

@@ -68,6 +68,7 @@ TEST_F(FileRoutines, DialogAsksForAFileTargetWithAllFilesSelected)
     EXPECT_EQ(request.filters[1].description, "All Files");
     EXPECT_EQ(request.filters[1].pattern, "*.*");
     EXPECT_EQ(request.filterIndex, 2);
+    EXPECT_FALSE(request.mustExist) << "a new name may be typed";
 }
 
 TEST_F(FileRoutines, ChosenFileReplacesTheResultAndCancelKeepsIt)

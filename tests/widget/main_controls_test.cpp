@@ -134,6 +134,12 @@ TEST_F(MainControls, CoinTooltipFollowsTheSwitchAndThePreferencesFont)
         {"0", "Liberation Serif", "9", "", 9, nullptr},
         {"true", "DejaVu Serif", "abc", "", 9,
          "Error 13 (Type mismatch) in procedure ChangeToolTipWidgetDefaultSettings of Module Module1"},
+        // A number, however small, is no mismatch: the size stays as it was.
+        {"0", "DejaVu Sans", "0", "", 9, nullptr},
+        {"0", "DejaVu Sans", "-4", "", 9, nullptr},
+        {"0", "DejaVu Sans", " 12 ", "", 12, nullptr},
+        {"0", "DejaVu Serif", "8abc", "", 12,
+         "Error 13 (Type mismatch) in procedure ChangeToolTipWidgetDefaultSettings of Module Module1"},
     };
     const QFont otherTooltips = QToolTip::font();
     const toolkit::ToolTipWidget& tipWidget = Cairo()->toolTip().Widget();

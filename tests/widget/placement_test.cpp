@@ -110,12 +110,18 @@ struct MonitorsCase {
 const MonitorsCase kMonitorsCases[] = {
     {"on the left monitor", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {300, 400}, {300, 400}},
     {"on the left monitor's right line", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {1870, 1030}, {1870, 1030}},
-    {"past the left monitor's right line, short of the primary",
+    {"past the left monitor's right line: pulled back on that monitor",
      {1920, 0, 1920, 1080},
      {0, 0, 1920, 1080},
      {},
-     {1871, 400},
-     {1930, 400}},
+     {1871, 1031},
+     {1770, 930}},
+    {"near the right and bottom edges of a monitor right of the primary",
+     {0, 0, 1920, 1080},
+     {1920, 0, 1920, 1080},
+     {},
+     {3800, 1060},
+     {3690, 930}},
     {"on the primary's right line", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {3790, 400}, {3790, 400}},
     {"past the primary's right line", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {3791, 400}, {3690, 400}},
     {"left of every monitor", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {}, {-300, 400}, {1930, 400}},
@@ -175,6 +181,28 @@ TEST_F(Placement, PollPlacesTheFormOncePerChangeOfTheScreen)
     EXPECT_FALSE(pollWithFormOffScreen()) << "settled";
     EXPECT_EQ(globals().screenTwipsPerPixelX, 15) << "the poll measures pixels only";
     EXPECT_EQ(globals().screenWidthTwips, 28800) << "twips stay as measured at the start";
+}
+
+TEST_F(Placement, PollPlacesTheCoinAgainWhenItsMonitorGoesOrMoves)
+{
+    platform.screens->screen = {1920, 1080, 96, 96, 1920, 0};
+    platform.screens->others = {{0, 0, 1920, 1080}};
+    determineScreenDimensions();
+    form().moveTo(300, 400);
+    rotationTimer_Timer();
+    EXPECT_EQ(formPosition(), QPoint(300, 400)) << "nothing changed";
+
+    platform.screens->others = {{0, 1080, 1920, 1080}}; // moved below the primary
+    rotationTimer_Timer();
+    EXPECT_EQ(formPosition(), QPoint(1930, 400)) << "on no monitor after the move";
+
+    form().moveTo(300, 1500);
+    platform.screens->others = {};
+    rotationTimer_Timer();
+    EXPECT_EQ(formPosition(), QPoint(1930, 930)) << "its monitor gone";
+    form().moveTo(-300, 400);
+    rotationTimer_Timer();
+    EXPECT_EQ(formPosition(), QPoint(-300, 400)) << "once per change";
 }
 
 TEST_F(Placement, TwipsPerPixelFollowTheLogicalDpi)

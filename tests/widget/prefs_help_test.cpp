@@ -27,6 +27,15 @@ TEST_F(PrefsHelp, TooltipsFollowTheSettingAndSaveAppliesThemAgain)
     EXPECT_EQ(window.btnSave->toolTip(), "Save the changes you have made to the preferences");
     EXPECT_EQ(window.window->cmbHidingTime->toolTip(), ".");
     EXPECT_EQ(window.tab("window").caption->toolTip(), "Opens the Window tab");
+    const std::pair<QWidget*, const char*> ownTexts[] = {
+        {window.about->btnFacebook, "This will link you to the our Copperkin program users Group."},
+        {window.fonts->lblFontLabel,
+         "We suggest Centurion Light SF at 8pt - which you will find in the Copperkin program folder"},
+        {window.fonts->lblFontSizeLabel, "Choose a font size that fits the text boxes"},
+        {window.position->txtLandscapeVoffset,
+         "Field to hold the vertical offset for the widget position in landscape mode."},
+    };
+    for (const auto& [control, text] : ownTexts) EXPECT_EQ(control->toolTip().toStdString(), text);
 
     window.config->chkEnableTooltips->setValue(0);
     window.btnSave_Click();

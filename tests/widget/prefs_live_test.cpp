@@ -2,9 +2,11 @@
 // the buttons, and the window's own right-click menu.
 #include "prefs_fixture.h"
 
+#include "menu/menuform.h"
 #include "prefs/prefsposition.h"
 #include "state/globals.h"
 #include "toolkit/form.h"
+#include "toolkit/widgetbase.h"
 #include "widget/cwplanet.h"
 #include "widget/frmtimer.h"
 
@@ -196,6 +198,73 @@ TEST_F(PrefsLive, RightClickMenuOnTheFormAndTheListedFramesOnly)
     }();
     EXPECT_EQ(captions, QStringList({"About Copperkin", "", "Donate a coffee with KoFi", "Contact Support", "",
                                      "Theme Colours", "Close Preferences"}));
+}
+
+TEST_F(PrefsLive, NoMenuOverThePlainControlsOfAFrameWithOne)
+{
+    startWith({});
+    makeProgramPreferencesAvailable();
+    PlanetPrefs& window = prefs();
+    const struct {
+        const char* tab;
+        QWidget* control;
+    } cases[] = {
+        {"general", window.general->chkGenStartup},
+        {"config", window.config->sliGaugeSize},
+        {"config", window.config->cmbScrollWheelDirection},
+        {"fonts", window.fonts->lblFontLabel},
+        {"fonts", window.fonts->lblFontNote},
+        {"window", window.window->sliOpacity},
+        {"window", window.window->cmbHidingTime},
+        {"about", window.about->lblMajorVersion},
+        {"about", window.about->btnFacebook},
+        {"general", window.btnHelp},
+        {"general", window.btnSave},
+        {"general", window.btnCancel},
+        {"general", window.lblAsterix},
+    };
+    for (const auto& c : cases) {
+        window.picButtonMouseUpEvent(window.tab(c.tab));
+        window.prefsMnuPopmenu->hide();
+        QTest::mouseClick(c.control, Qt::RightButton, {}, QPoint(3, 3));
+        EXPECT_FALSE(window.prefsMnuPopmenu->isVisible()) << c.control->metaObject()->className() << " on " << c.tab;
+        window.prefsMnuPopmenu->hide();
+    }
+}
+
+TEST_F(PrefsLive, ControlsFollowTheCoinAndItsMenuAndSaveKeepsWhatTheyDid)
+{
+    startWith({{"gaugeSize", "50"}, {"scrollWheelDirection", "0"}, {"preventDragging", "0"}, {"gaugeFunctions", "1"},
+               {"enableSounds", "0"}});
+    PlanetPrefs& window = prefs();
+    window.btnSave_Click();
+    ASSERT_FALSE(window.btnSave->isEnabled());
+
+    planet().W_MouseWheel(toolkit::MouseKeys::Control, 0, -3, 0, 0);
+    ASSERT_EQ(globals().gaugeSize, "56");
+    menuForm().mnuLockWidget_Click();
+    menuForm().mnuSwitchOff_Click();
+    EXPECT_EQ(window.config->sliGaugeSize->Value(), 56);
+    EXPECT_EQ(window.position->chkPreventDragging->Value(), 1);
+    EXPECT_EQ(window.general->chkGaugeFunctions->Value(), 0);
+    EXPECT_FALSE(window.btnSave->isEnabled()) << "nothing the user changed in the window";
+
+    window.sounds->chkEnableSounds->setValue(1);
+    window.btnSave_Click();
+    EXPECT_EQ(fileSetting("gaugeSize"), "56");
+    EXPECT_EQ(fileSetting("preventDragging"), "1");
+    EXPECT_EQ(fileSetting("gaugeFunctions"), "0");
+    EXPECT_EQ(fileSetting("enableSounds"), "1");
+    EXPECT_DOUBLE_EQ(planet().Zoom(), 0.56);
+    EXPECT_TRUE(planet().Locked());
+
+    // The coin hidden from the menu and brought back by its timer: the box follows both.
+    menuForm().mnuHideWidget_Click();
+    EXPECT_EQ(window.window->chkWidgetHidden->Value(), 1);
+    globals().minutesToHide = 0;
+    revealWidgetTimer_Timer();
+    EXPECT_EQ(window.window->chkWidgetHidden->Value(), 0);
+    EXPECT_FALSE(window.btnSave->isEnabled());
 }
 
 TEST_F(PrefsLive, CloseKeepsEveryLiveEffect)

@@ -39,6 +39,16 @@ TEST_F(PrefsPlacement, CentredWithoutASavedPosition)
     }
 }
 
+TEST_F(PrefsPlacement, CentredOnAPrimaryMonitorAwayFromTheOrigin)
+{
+    platform.screens->screen = {1920, 1080, 96, 96, 1920, 1080};
+    startWith({});
+    makeProgramPreferencesAvailable();
+    const QRect frame = planetPrefs().frameGeometry();
+    EXPECT_NEAR(frame.center().x(), 1920 + 960, 1);
+    EXPECT_NEAR(frame.center().y(), 1080 + 540, 1);
+}
+
 TEST_F(PrefsPlacement, LeftOfZeroOpensBesideTheCoinOrOnItsLeft)
 {
     // Room on the right: the left stays 0.

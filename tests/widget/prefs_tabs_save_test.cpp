@@ -81,6 +81,33 @@ TEST_F(PrefsTabs, IconsSelectOnReleaseWithEitherButtonAndGeneralKeepsItsPressedL
     EXPECT_FALSE(window.prefsMnuPopmenu->isVisible());
 }
 
+TEST_F(PrefsTabs, GeneralKeepsItsPressedLookOnlyAfterALeftClickOverIt)
+{
+    startWith({});
+    PlanetPrefs& window = prefs();
+    const prefs::Tab& general = window.tab("general");
+    const QPoint inside(5, 5);
+    const QPoint outside(general.icon->width() + 30, general.icon->height() + 30);
+    const struct {
+        Qt::MouseButton button;
+        QPoint release;
+        bool keepsPressedLook;
+    } cases[] = {
+        {Qt::LeftButton, inside, true},
+        {Qt::RightButton, inside, false},
+        {Qt::MiddleButton, inside, false},
+        {Qt::LeftButton, outside, false}, // dragged off before the release
+    };
+    for (const auto& c : cases) {
+        window.picButtonMouseUpEvent(window.tab("sounds"));
+        general.icon->setPressed(false);
+        QTest::mousePress(general.icon, c.button, {}, inside);
+        QTest::mouseRelease(general.icon, c.button, {}, c.release);
+        EXPECT_TRUE(general.panel->isVisibleTo(&window)) << "any release selects the tab";
+        EXPECT_EQ(general.icon->pressed(), c.keepsPressedLook) << c.button << " released at " << c.release.x();
+    }
+}
+
 TEST_F(PrefsTabs, ReopensOnTheLastTabAndAnUnknownValueLeavesTheDesign)
 {
     startWith({{"lastSelectedTab", "position"}});

@@ -159,6 +159,26 @@ TEST_F(PrefsFont, ChosenFontIsAppliedStoredAndShown)
         << "buttons keep their text colour";
 }
 
+TEST_F(PrefsFont, ItalicsChosenWithTheFontButtonOutliveReopening)
+{
+    startWith({{"prefsFont", "times new roman"}, {"prefsFontSize", "8"}, {"prefsFontItalics", "false"}});
+    platform.fontDialogs->answers = {platform::FontChoiceResult{"DejaVu Sans", 400, true, false, 90, 0}};
+    prefs().fonts->btnPrefsFont_Click();
+    ASSERT_EQ(fileSetting("prefsFontItalics"), "True");
+    EXPECT_TRUE(reopen().general->chkGenStartup->font().italic()) << "the Font button's own \"True\"";
+
+    // The key is a Boolean read without regard to case, or a number.
+    const struct {
+        const char* italics;
+        bool italic;
+    } cases[] = {{"TRUE", true}, {"true", true}, {"-1", true}, {"False", false}, {"0", false}};
+    for (const auto& c : cases) {
+        setSettings({{"prefsFontItalics", c.italics}});
+        EXPECT_EQ(reopen().general->chkGenStartup->font().italic(), c.italic) << c.italics;
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(PrefsFont, CancelledDialogStillRewritesTheKeysInTheirNormalForms)
 {
     startWith({{"prefsFont", "times new roman"}, {"prefsFontSize", "11.5"}, {"prefsFontItalics", "false"}});

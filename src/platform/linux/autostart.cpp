@@ -2,11 +2,37 @@
 
 #include "core/paths.h"
 #include "core/vbconv.h"
+#include "core/vberror.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace copperkin::platform {
+
+namespace {
+
+// A desktop entry is UTF-8 text whose values hold no control characters but the
+// three that have escapes (\n \t \r).
+bool entryCanHold(const std::string& text)
+{
+    std::size_t continuation = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (continuation > 0) {
+            if ((byte & 0xC0) != 0x80) return false;
+            --continuation;
+            continue;
+        }
+        if (byte >= 0xF0 && byte <= 0xF4) continuation = 3;
+        else if (byte >= 0xE0) continuation = byte <= 0xEF ? 2 : 0;
+        else if (byte >= 0xC2) continuation = 1;
+        if (byte >= 0x80 && continuation == 0) return false; // a stray or impossible lead byte
+        if ((byte < 0x20 && c != '\n' && c != '\t' && c != '\r') || byte == 0x7F) return false;
+    }
+    return continuation == 0;
+}
+
+} // namespace
 
 std::string execLine(const std::string& command)
 {
@@ -14,8 +40,11 @@ std::string execLine(const std::string& command)
     std::string program = command;
     if (program.size() >= 2 && program.front() == '"' && program.back() == '"')
         program = program.substr(1, program.size() - 2);
+    if (!entryCanHold(program))
+        throw VbError(5, "The program's path has characters that a start-up entry cannot hold: no entry is written");
     // One quoted argument: inside the quotes " ` $ and \ take a backslash, a literal %
-    // is written %%; then the value as a whole doubles every backslash once more.
+    // is written %%; then the value as a whole escapes every backslash once more and
+    // the line breaks and tabs that would otherwise start new lines of the file.
     std::string quoted = "\"";
     for (const char c : program) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
@@ -23,7 +52,17 @@ std::string execLine(const std::string& command)
         quoted += c;
     }
     quoted += '"';
-    return replaceAll(quoted, "\\", "\\\\");
+    std::string value;
+    for (const char c : quoted) {
+        switch (c) {
+        case '\\': value += "\\\\"; break;
+        case '\n': value += "\\n"; break;
+        case '\t': value += "\\t"; break;
+        case '\r': value += "\\r"; break;
+        default: value += c;
+        }
+    }
+    return value;
 }
 
 void AutostartRegistry::saveString(std::uintptr_t rootKey, const std::string& subKey, const std::string& valueName,
@@ -41,13 +80,21 @@ void AutostartRegistry::saveString(std::uintptr_t rootKey, const std::string& su
         std::filesystem::remove(file, error);
         return;
     }
+    std::string exec;
+    try {
+        exec = execLine(data);
+    } catch (const VbError&) {
+        // An entry for an older path would start what is no longer there.
+        std::filesystem::remove(file, error);
+        throw;
+    }
     std::filesystem::create_directories(folder, error);
     writeFileAtomically(file, "[Desktop Entry]\n"
                               "Type=Application\n"
                               "Name=Copperkin\n"
                               "Comment=The Copperkin desktop widget\n"
                               "Exec=" +
-                                  execLine(data) +
+                                  exec +
                                   "\n"
                                   "X-GNOME-Autostart-enabled=true\n");
 }

@@ -8,6 +8,8 @@ std::string xdgConfigHome();
 
 // The Exec= value of a desktop entry that starts the program whose path command
 // holds (in double quotes or bare), quoted and escaped as desktop entries require.
+// A path that no entry can hold (other control characters, text that is not UTF-8)
+// is error 5.
 std::string execLine(const std::string& command);
 
 // There is no registry here. The one value the program writes, the start-at-login

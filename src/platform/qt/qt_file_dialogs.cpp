@@ -24,14 +24,17 @@ std::optional<std::string> QtFileDialogs::openFile(const OpenFileRequest& reques
 {
     QStringList filters;
     for (const FileFilter& filter : request.filters) filters << nameFilter(filter);
-    const int selected = request.filterIndex - 1;
-    QString selectedFilter = selected >= 0 && selected < filters.size() ? filters[selected] : QString();
 
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(request.title),
-                                                        QString::fromStdString(request.initialFolder),
-                                                        filters.join(";;"), &selectedFilter);
-    if (chosen.isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(chosen).toStdString();
+    QFileDialog dialog(nullptr, QString::fromStdString(request.title), QString::fromStdString(request.initialFolder),
+                       filters.join(";;"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite); // an open dialog: a new name is no overwrite
+    const int selected = request.filterIndex - 1;
+    if (selected >= 0 && selected < filters.size()) dialog.selectNameFilter(filters[selected]);
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 } // namespace copperkin::platform

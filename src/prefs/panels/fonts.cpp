@@ -2,6 +2,7 @@
 
 #include "core/vbconv.h"
 #include "prefs/prefsfont.h"
+#include "settings/flags.h"
 #include "settings/storage.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
@@ -11,16 +12,6 @@
 namespace copperkin::prefs {
 
 namespace {
-
-// A Boolean written as text: "true" or "false" in any case, or a number (0 is false).
-bool booleanFromText(const std::string& text)
-{
-    const std::string word = toLowerAscii(trimBlanks(text));
-    if (word == "true") return true;
-    if (word == "false") return false;
-    if (!IsNumeric(word)) throw VbError::typeMismatch();
-    return Val(word) != 0;
-}
 
 // A whole number written as text; anything but a number is a type mismatch.
 std::int32_t longFromText(const std::string& text)
