@@ -50,6 +50,7 @@ test_ctrl_wheel_resizes() {
 
 has_settings_section() { grep -q '^\[Software\\Copperkin\]' "$SETTINGS_FILE" 2>/dev/null; }
 
+coin_has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$COIN_WINDOW" ]]; }
 setting_is_one_step_from_25() { [[ "$(e2e_setting gaugeSize)" == @(23|27) ]]; }
 prefs_shown() { xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin Preferences$' >/dev/null 2>&1; }
 
@@ -63,7 +64,9 @@ test_first_start_makes_the_settings_file() {
     e2e_wait_until prefs_shown || e2e_fail "no preferences window on the first start"
     local left top
     read -r left top _ <<<"$(e2e_window_geometry)"
-    xdotool mousemove --sync $((left + COIN_CENTRE_X / 2)) $((top + COIN_CENTRE_Y / 2))
+    # Windows sends the wheel to the window with the focus: the preferences window has it.
+    xdotool mousemove --sync $((left + COIN_CENTRE_X / 2)) $((top + COIN_CENTRE_Y / 2)) click 1
+    e2e_wait_until coin_has_focus || e2e_fail "the coin did not take the focus from a click"
     xdotool keydown ctrl click 5 keyup ctrl
     e2e_wait_until setting_is_one_step_from_25 || e2e_fail "no size saved after the wheel notch"
 }
@@ -79,6 +82,7 @@ test_f5_reloads_the_settings_file() {
     desktop="$(coin_pixel_beside)"
     sed -i 's/^gaugeSize=50\r$/gaugeSize=80\r/' "$SETTINGS_FILE"
     xdotool mousemove --sync $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)) click 1
+    e2e_wait_until coin_has_focus || e2e_fail "the coin did not take the focus from a click"
     xdotool key F5
     e2e_wait_until coin_pixel_beside_is_not "$desktop" || e2e_fail "the coin kept its size after F5"
 }

@@ -41,8 +41,13 @@ expect_centred_on_screen() {
     local screen_width="${E2E_SCREEN%x*}" screen_height="${E2E_SCREEN#*x}"
     ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) \
         || e2e_fail "$what is not wholly on the ${E2E_SCREEN} screen: $x $y $width $height"
+    # xdotool sees the window without its frame. With no window manager drawing one, Wine
+    # leaves the title bar the program centred with the window out: there the window may
+    # sit lower by up to a title bar's height (at most 80 pixels at 150 %).
+    local below=0
+    [[ -z "${E2E_WINE_PREFIX:-}" ]] || below=$((2 * 80))
     ((2 * x + width - screen_width <= 4 && screen_width - 2 * x - width <= 4 \
-        && 2 * y + height - screen_height <= 4 && screen_height - 2 * y - height <= 4)) \
+        && 2 * y + height - screen_height <= 4 + below && screen_height - 2 * y - height <= 4)) \
         || e2e_fail "$what is not centred on the ${E2E_SCREEN} screen: $x $y $width $height"
 }
 
