@@ -106,7 +106,8 @@ TEST(Shell, DoubleClickCommandWithArgumentsRuns)
         const char* content;
     } cases[] = {
         {"cmd.exe /c echo ran>ran.txt", "ran.txt", "ran\r\n"},
-        {"\"" + folder.entry("with blank\\note.bat") + "\" hello", "noted.txt", "hello\r\n"},
+        // Appended, not concatenated: GCC 12 at -O3 takes "\"" + text for an overflow.
+        {std::string(1, '"').append(folder.entry("with blank\\note.bat")).append("\" hello"), "noted.txt", "hello\r\n"},
     };
     for (const auto& c : cases) {
         const int result = execute({0, "runas", c.command, "", folder.path(), SW_SHOWNORMAL});
