@@ -42,7 +42,10 @@ test_locked_coin_stays() {
 test_ctrl_wheel_resizes() {
     coin_at 100 100 scrollWheelDirection=0
     e2e_start_program
-    xdotool mousemove --sync $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y))
+    # Windows sends the wheel to the window with the focus, which a new window takes a
+    # moment after it shows.
+    xdotool mousemove --sync $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)) click 1
+    e2e_wait_until coin_has_focus || e2e_fail "the coin did not take the focus from a click"
     xdotool keydown ctrl click 4 click 4 click 4 keyup ctrl
     e2e_wait_until setting_is gaugeSize 56 || true
     e2e_expect_eq "$(e2e_setting gaugeSize)" 56 "gaugeSize after three notches up"

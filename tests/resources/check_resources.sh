@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the files the build lays beside the executable: picture sizes and transparent
 # corners, the preferences tab icons in every scheme and size, playable WAV headers of short sounds that end in silence, the About text and a
-# compiled help file. Usage: check_resources.sh PROGRAM-FOLDER. Needs ImageMagick.
+# compiled help file, and off Windows the help pages. Usage: check_resources.sh
+# PROGRAM-FOLDER [windows]. Needs ImageMagick.
 set -euo pipefail
 dir="$1"
 failures=0
@@ -74,13 +75,16 @@ for sound in till.wav lock.wav ting.wav; do check_sound "$sound"; done
 about="$dir/resources/txt/about.txt"
 [[ -s "$about" ]] && grep -q $'\r$' "$about" || fail "about.txt missing, empty or without CRLF line ends"
 [[ "$(head -c 4 "$dir/help/Help.chm" 2>/dev/null)" == ITSF ]] || fail "help/Help.chm missing or not a compiled help file"
-# The pages the browser shows, with every page, style sheet and picture they refer to.
-grep -q '<title>' "$dir/help/index.html" 2>/dev/null || fail "help/index.html missing or not a page"
-for page in "$dir"/help/*.html; do
-    for target in $(grep -o '\(href\|src\)="[^"#:]*"' "$page" | sed 's/.*="\(.*\)"/\1/'); do
-        [[ -f "$dir/help/$target" ]] || fail "$(basename "$page") refers to $target, which is missing"
+# Off Windows the browser shows the pages: each with every page, style sheet and picture
+# it refers to.
+if [[ "${2:-}" != windows ]]; then
+    grep -q '<title>' "$dir/help/index.html" 2>/dev/null || fail "help/index.html missing or not a page"
+    for page in "$dir"/help/*.html; do
+        for target in $(grep -o '\(href\|src\)="[^"#:]*"' "$page" | sed 's/.*="\(.*\)"/\1/'); do
+            [[ -f "$dir/help/$target" ]] || fail "$(basename "$page") refers to $target, which is missing"
+        done
     done
-done
+fi
 
 ((failures == 0)) && echo "all resources present and well formed"
 exit $((failures > 0))
