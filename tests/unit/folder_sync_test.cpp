@@ -69,8 +69,12 @@ TEST(FolderSync, EveryRenameIsFollowedByASyncOfTheFilesFolder)
 
     std::vector<std::string> seen;
     for (const Call& call : calls) {
-        if (call.what == "rename") EXPECT_EQ(call.path, file);
-        if (call.what == "folder synced") EXPECT_EQ(call.path, folder);
+        if (call.what == "rename") {
+            EXPECT_EQ(call.path, file);
+        }
+        if (call.what == "folder synced") {
+            EXPECT_EQ(call.path, folder);
+        }
         seen.push_back(call.what);
     }
     const std::vector<std::string> expected{"file synced", "rename", "folder synced",
