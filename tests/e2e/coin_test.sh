@@ -55,6 +55,7 @@ has_settings_section() { grep -q '^\[Software\\Copperkin\]' "$SETTINGS_FILE" 2>/
 
 coin_has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$COIN_WINDOW" ]]; }
 setting_is_one_step_from_25() { [[ "$(e2e_setting gaugeSize)" == @(23|27) ]]; }
+prefs_has_focus() { [[ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" == "Copperkin Preferences" ]]; }
 prefs_shown() { xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin Preferences$' >/dev/null 2>&1; }
 
 # A first start: the settings file is made where the platform keeps a user's application
@@ -65,6 +66,8 @@ test_first_start_makes_the_settings_file() {
     e2e_start_program
     e2e_wait_until has_settings_section || e2e_fail "no settings file at $SETTINGS_FILE"
     e2e_wait_until prefs_shown || e2e_fail "no preferences window on the first start"
+    # The new window takes the focus a moment after it shows; a click before that loses it.
+    e2e_wait_until prefs_has_focus || e2e_fail "the preferences window did not take the focus"
     local left top
     read -r left top _ <<<"$(e2e_window_geometry)"
     # Windows sends the wheel to the window with the focus: the preferences window has it.
