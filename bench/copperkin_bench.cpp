@@ -3,12 +3,13 @@
 // around zoom 1.2 (the settings folder is the driver's temporary one).
 #include "figures.h"
 
+#include "coin/cfmain.h"
+#include "coin/cwplanet.h"
 #include "platform/qt/qt_services.h"
 #include "startup/modmain.h"
 #include "state/globals.h"
 #include "toolkit/entry.h"
 #include "toolkit/widgetbase.h"
-#include "widget/cwplanet.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
     copperkin::Cairo()->widgetForms().setMessageLoopState(1);
     copperkin::Main("");
 
-    copperkin::cwPlanet& planet = *copperkin::globals().planetWidget;
+    copperkin::cwPlanet& planet = copperkin::coinWidget();
     QWidget& coin = planet.Widget();
     bench::waitForFirstPaint(coin);
     const double firstFrame = bench::msSinceLaunch();

@@ -1,11 +1,11 @@
 // Copperkin: a coin on the desktop.
-#include "lifecycle/lifecycle.h"
-#include "lifecycle/single_instance.h"
 #include "core/programfiles.h"
 #include "platform/qt/qt_services.h"
 #include "startup/application.h"
 #include "startup/commandline.h"
+#include "startup/lifecycle.h"
 #include "startup/modmain.h"
+#include "startup/single_instance.h"
 #include "state/globals.h"
 
 #include <QApplication>

@@ -1,11 +1,13 @@
 #include "about/cwabout.h"
 
 #include "core/vberror.h"
+#include "core/version.h"
+#include "platform/services.h"
 #include "state/globals.h"
 #include "toolkit/drawingcontext.h"
 #include "toolkit/entry.h"
-#include "widget/cfmain.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace copperkin {
@@ -16,9 +18,44 @@ constexpr double kFadeStep = 0.05;
 // Sized for the card's clear band, which the version text sits in the middle of.
 constexpr double kVersionPoints = 12;
 
-toolkit::Form* aboutForm() { return widgetHost().aboutForm(); }
+struct AboutCard {
+    QPointer<toolkit::Form> form;
+    cwAbout* widget = nullptr; // owned by the form's widget collection
+};
+
+AboutCard& card()
+{
+    static AboutCard about;
+    return about;
+}
 
 } // namespace
+
+void createAboutCard(const QString& caption)
+{
+    // Made with the coin's form, whose errors it shares.
+    guarded({"InitAndShowAsFreeForm", "Class Module cfMain"}, [&] {
+        AboutCard& about = card();
+        about.form = Cairo()->widgetForms().create(caption, 350, 675);
+        about.form->rootWidget().setColour(-1);
+        // An overlay over the desktop, not a window of its own: no taskbar button.
+        about.form->prepare();
+        if (auto& windows = platform::services().windowManager) windows->setTaskbarButton(about.form->hWnd(), false);
+        about.widget = about.form->widgets().add(std::make_unique<cwAbout>(), QStringLiteral("about"), 0, 0, 470, 670);
+    });
+}
+
+void unloadAboutCard()
+{
+    AboutCard& about = card();
+    if (about.widget && about.form && about.widget->hasWidget()) about.widget->Widgets().clear();
+    about.widget = nullptr;
+    if (about.form) about.form->unload();
+    about.form = nullptr;
+}
+
+toolkit::Form* aboutCardForm() { return card().form; }
+cwAbout* aboutCardWidget() { return card().form ? card().widget : nullptr; }
 
 cwAbout::cwAbout()
     : WidgetClass(Cairo()->newWidgetBase()), tmrFadeIn(New_c()->createTimer(20, false)),
@@ -38,7 +75,7 @@ void cwAbout::setShow(bool show)
 void cwAbout::tmrFadeIn_Timer()
 {
     guarded({"tmrFadeIn_Timer", kModule}, [this] {
-        if (toolkit::Form* form = aboutForm()) form->showForm();
+        if (toolkit::Form* form = aboutCardForm()) form->showForm();
         opacity_ += kFadeStep;
         if (opacity_ >= 1) {
             opacity_ = 1;
@@ -59,7 +96,7 @@ void cwAbout::tmrFadeOut_Timer()
         }
         opacity_ = 0;
         tmrFadeOut->setEnabled(false);
-        if (toolkit::Form* form = aboutForm()) form->hideForm();
+        if (toolkit::Form* form = aboutCardForm()) form->hideForm();
     });
 }
 
@@ -82,7 +119,8 @@ void cwAbout::Draw(toolkit::DrawingContext& CC, double dxAligned, double dyAlign
         W->setTextColour(0);
         W->fontIntoContext(CC);
         const QString version =
-            QString(124, QLatin1Char(' ')) + QStringLiteral("version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision);
+            QString(124, QLatin1Char(' ')) +
+            QStringLiteral("version %1.%2.%3").arg(version::kMajor).arg(version::kMinor).arg(version::kRevision);
         CC.drawText(0, 0, dxAligned + 350, dyAligned - 390, version, toolkit::TextAlign::Centre, true, mOpacity);
     });
 }
@@ -90,8 +128,8 @@ void cwAbout::Draw(toolkit::DrawingContext& CC, double dxAligned, double dyAlign
 void aboutClickEvent()
 {
     guarded({"aboutClickEvent", "Module Module1"}, [] {
-        toolkit::Form* form = aboutForm();
-        cwAbout* about = globals().aboutWidget;
+        toolkit::Form* form = aboutCardForm();
+        cwAbout* about = aboutCardWidget();
         if (!form || !about) throw VbError::objectNotSet();
         const GlobalState& g = globals();
         // Centred on the primary monitor, wherever it lies on the desktop.

@@ -1,6 +1,7 @@
 #pragma once
 // The About overlay: the version card fading in at the screen's centre, fading
 // out on a click.
+#include "toolkit/form.h"
 #include "toolkit/timer.h"
 #include "toolkit/widgetclass.h"
 
@@ -26,11 +27,6 @@ public:
     void tmrFadeIn_Timer();
     void tmrFadeOut_Timer();
 
-    // The version the card shows: the project's, set in the top CMakeLists.txt.
-    static constexpr int kMajor = COPPERKIN_VERSION_MAJOR;
-    static constexpr int kMinor = COPPERKIN_VERSION_MINOR;
-    static constexpr int kRevision = COPPERKIN_VERSION_PATCH;
-
 private:
     void Draw(toolkit::DrawingContext& CC, double dxAligned, double dyAligned, double mOpacity);
 
@@ -39,6 +35,14 @@ private:
     std::unique_ptr<toolkit::Timer> tmrFadeIn;
     std::unique_ptr<toolkit::Timer> tmrFadeOut;
 };
+
+// Builds the overlay's frameless form, not yet shown, with its widget.
+void createAboutCard(const QString& caption);
+// Takes the overlay's form and widget down.
+void unloadAboutCard();
+// The overlay's form and widget, null before they are made and after they are taken down.
+toolkit::Form* aboutCardForm();
+cwAbout* aboutCardWidget();
 
 // The About command: centres the overlay's form, shows it and starts the fade-in.
 void aboutClickEvent();

@@ -2,9 +2,9 @@
 
 #include "core/paths.h"
 #include "core/vberror.h"
-#include "placement/twips.h"
 #include "shell/sounds.h"
 #include "state/globals.h"
+#include "toolkit/twips.h"
 
 #include <QEvent>
 #include <QPixmap>

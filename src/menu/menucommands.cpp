@@ -3,8 +3,8 @@
 
 #include "about/cwabout.h"
 #include "about/helpform.h"
+#include "coin/coin.h"
 #include "core/vberror.h"
-#include "lifecycle/lifecycle.h"
 #include "platform/services.h"
 #include "prefs/followsettings.h"
 #include "prefs/prefsposition.h"
@@ -14,8 +14,8 @@
 #include "shell/sounds.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
+
+#include <utility>
 
 namespace copperkin {
 namespace {
@@ -25,11 +25,10 @@ constexpr const char* kFormLower = "form menuForm";
 constexpr const char* kConfirmationCaption = "planet Widget Confirmation Message";
 constexpr const char* kNoWorkingFolder = " It doesn't seem to have a valid working directory set.";
 
-cwPlanet& planet()
+MenuEvents& menuEvents()
 {
-    cwPlanet* widget = globals().planetWidget;
-    if (!widget) throw VbError::objectNotSet();
-    return *widget;
+    static MenuEvents events;
+    return events;
 }
 
 // Opens a folder or the editor's file when it exists, reporting a failed open.
@@ -46,6 +45,8 @@ void openExisting(const std::string& target, bool exists, platform::WindowHandle
 }
 
 } // namespace
+
+void setMenuEvents(MenuEvents events) { menuEvents() = std::move(events); }
 
 void MenuForm::mnuAbout_Click()
 {
@@ -76,29 +77,14 @@ void MenuForm::mnuWidgets_Click()
     });
 }
 
-void MenuForm::mnuLatest_Click()
-{
-    guarded({"mnuLatest_Click", kFormLower}, [this] {
-        confirmAndOpenLink("Download latest version of the program from github - this button opens a browser window "
-                           "and connects to the widget download page where you can check and download the latest "
-                           "SETUP.EXE file). Proceed?",
-                           links::kLatestRelease, hWnd());
-    });
-}
+void MenuForm::mnuLatest_Click() { mnuLatest_ClickEvent(hWnd()); }
 
 void MenuForm::mnuSupport_Click()
 {
     guarded({"mnuSupport_Click", kFormLower}, [this] { mnuSupport_ClickEvent(hWnd()); });
 }
 
-void MenuForm::mnuFacebook_Click()
-{
-    guarded({"mnuFacebook_Click", kFormLower}, [this] {
-        confirmAndOpenLink("Visiting the Facebook chat page - this button opens a browser window and connects to our "
-                           "Facebook chat page. Proceed?",
-                           links::kChat, hWnd());
-    });
-}
+void MenuForm::mnuFacebook_Click() { mnuFacebook_ClickEvent(hWnd()); }
 
 void MenuForm::mnuHelpHTM_Click()
 {
@@ -117,7 +103,9 @@ void MenuForm::mnuAppFolder_Click()
 
 void MenuForm::menuRestart_Click()
 {
-    guarded({"menuRestart_Click", kForm}, [] { reloadWidget(); });
+    guarded({"menuRestart_Click", kForm}, [] {
+        if (menuEvents().reloadAskedFor) menuEvents().reloadAskedFor();
+    });
 }
 
 void MenuForm::mnuEditWidget_Click()
@@ -157,16 +145,9 @@ void MenuForm::mnuLockWidget_Click()
     guarded({"mnuLockWidget_Click_Error", kForm}, [this] {
         GlobalState& g = globals();
         playWidgetSound("lock.wav");
-        if (lockCommandUnlocks(g.preventDragging)) {
-            mnuLockWidget->setChecked(false);
-            g.preventDragging = "0";
-            planet().setLocked(false);
-        } else {
-            mnuLockWidget->setChecked(true);
-            planet().setLocked(true);
-            g.preventDragging = "1";
-        }
-        writeSetting("preventDragging", g.preventDragging);
+        const bool locked = !lockCommandUnlocks(g.preventDragging);
+        mnuLockWidget->setChecked(locked);
+        lockCoin(locked, Store::Now);
         showSettingInPrefs(&Settings::preventDragging);
     });
 }
@@ -174,17 +155,16 @@ void MenuForm::mnuLockWidget_Click()
 void MenuForm::mnuHideWidget_Click()
 {
     guarded({"mnuHideWidget_Click", kForm}, [] {
-        planet().setHidden(true);
-        frmTimer().revealWidgetTimer->setEnabled(true);
-        globals().widgetHidden = "1";
-        writeSetting("widgetHidden", globals().widgetHidden);
+        hideCoinForAWhile(true);
         showSettingInPrefs(&Settings::widgetHidden);
     });
 }
 
 void MenuForm::mnuQuit_Click()
 {
-    guarded({"mnuQuit_Click", kForm}, [] { Form_Unload(); });
+    guarded({"mnuQuit_Click", kForm}, [] {
+        if (menuEvents().closeAskedFor) menuEvents().closeAskedFor();
+    });
 }
 
 } // namespace copperkin

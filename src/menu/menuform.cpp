@@ -1,5 +1,7 @@
 #include "menu/menuform.h"
 
+#include "settings/flags.h"
+#include "state/globals.h"
 #include "util/platformtexts.h"
 
 #include <QCursor>
@@ -54,6 +56,30 @@ QAction* MenuForm::addItem(QMenu* menu, const char* caption, void (MenuForm::*ha
     return action;
 }
 
-void MenuForm::popupMainMenu() { mnuMainMenu->popup(QCursor::pos()); }
+void MenuForm::popupMainMenu()
+{
+    followSettings();
+    mnuMainMenu->popup(QCursor::pos());
+}
+
+void MenuForm::followSettings()
+{
+    const GlobalState& g = globals();
+    const bool functionsOn = isFlagSet(g.gaugeFunctions);
+    mnuSwitchOff->setChecked(!functionsOn);
+    mnuTurnFunctionsOn->setChecked(functionsOn);
+
+    if (!isFlagSet(g.debug) || g.defaultEditor.empty()) {
+        mnuEditWidget->setVisible(false);
+    } else {
+        // An & in the path is shown as it is, not taken for an access key.
+        QString caption = QString::fromStdString("Edit Widget using " + g.defaultEditor);
+        mnuEditWidget->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        mnuEditWidget->setVisible(true);
+    }
+
+    mnuLockWidget->setChecked(lockedWhenApplied(g.preventDragging));
+    if (g.minutesToHide > 0) mnuHideWidget->setText(QStringLiteral("Hide Widget for %1 min.").arg(g.minutesToHide));
+}
 
 } // namespace copperkin

@@ -6,15 +6,26 @@
 #include <QAction>
 #include <QMenu>
 
+#include <functional>
+
 namespace copperkin {
+
+// What the menu asks of the start-up above it, which hands these down.
+struct MenuEvents {
+    std::function<void()> reloadAskedFor;
+    std::function<void()> closeAskedFor;
+};
+void setMenuEvents(MenuEvents events);
 
 class MenuForm : public toolkit::PlatformForm {
     Q_OBJECT
 public:
     MenuForm();
 
-    // Pops the menu up at the mouse pointer.
+    // Pops the menu up at the mouse pointer, its items as the settings are now.
     void popupMainMenu();
+    // The check marks and captions that show settings, as the settings are now.
+    void followSettings();
 
     QMenu* mnuMainMenu;
     QAction* mnuAbout;

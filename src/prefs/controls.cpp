@@ -1,7 +1,7 @@
 #include "prefs/controls.h"
 
 #include "core/vberror.h"
-#include "placement/twips.h"
+#include "toolkit/twips.h"
 #include "toolkit/widgetbase.h"
 
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 // Filling the preferences window from the in-memory settings.
 #include "prefs/planetprefs.h"
 
-#include "about/cwabout.h"
 #include "core/errorreports.h"
 #include "core/paths.h"
 #include "core/vbconv.h"
+#include "core/version.h"
 #include "prefs/prefsfont.h"
 #include "settings/flags.h"
 #include "state/globals.h"
@@ -114,9 +114,9 @@ void PlanetPrefs::adjustPrefsControls()
 void PlanetPrefs::loadPrefsAboutText()
 {
     guarded({"loadPrefsAboutText", "Form planetPrefs"}, [this] {
-        about->lblMajorVersion->setText(QString::number(cwAbout::kMajor));
-        about->lblMinorVersion->setText(QString::number(cwAbout::kMinor));
-        about->lblRevisionNum->setText(QString::number(cwAbout::kRevision));
+        about->lblMajorVersion->setText(QString::number(version::kMajor));
+        about->lblMinorVersion->setText(QString::number(version::kMinor));
+        about->lblRevisionNum->setText(QString::number(version::kRevision));
         LoadFileToTB(*about->txtAboutText, resolvePath(programFolder(), "\\resources\\txt\\about.txt"));
     });
 }

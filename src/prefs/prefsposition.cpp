@@ -1,13 +1,13 @@
 #include "prefs/prefsposition.h"
 
+#include "coin/coin.h"
 #include "core/vbconv.h"
 #include "core/vberror.h"
-#include "placement/twips.h"
 #include "platform/services.h"
 #include "prefs/planetprefs.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
-#include "widget/cfmain.h"
+#include "toolkit/twips.h"
 
 namespace copperkin {
 
@@ -26,10 +26,10 @@ void makeProgramPreferencesAvailable()
         int top = topTwips(prefs);
         if (left == 0) {
             // Beside the coin, on its left when the right side has no room.
-            if (const toolkit::Form* form = widgetHost().planetForm()) {
+            if (const QRect coin = coinFrame(); !coin.isNull()) {
                 const int width = widthTwips(prefs);
-                if ((form->left() + form->width()) * twipsPerPixelX() + kGapTwips + width > g.screenWidthTwips)
-                    left = form->left() * twipsPerPixelX() - (width + kGapTwips);
+                if ((coin.left() + coin.width()) * twipsPerPixelX() + kGapTwips + width > g.screenWidthTwips)
+                    left = coin.left() * twipsPerPixelX() - (width + kGapTwips);
             }
         }
         if (left < 0) left = 0;

@@ -1,12 +1,12 @@
 // Save, Close and Help of the preferences window.
 #include "prefs/planetprefs.h"
 
+#include "coin/coin.h"
 #include "core/paths.h"
 #include "settings/flags.h"
 #include "settings/storage.h"
 #include "shell/links.h"
 #include "state/globals.h"
-#include "widget/mainwindow.h"
 
 namespace copperkin {
 

@@ -43,6 +43,25 @@ void mnuSupport_ClickEvent(platform::WindowHandle owner)
     });
 }
 
+void mnuFacebook_ClickEvent(platform::WindowHandle owner)
+{
+    guarded({"mnuFacebook_Click", "form menuForm"}, [owner] {
+        confirmAndOpenLink("Visiting the Facebook chat page - this button opens a browser window and connects to our "
+                           "Facebook chat page. Proceed?",
+                           links::kChat, owner);
+    });
+}
+
+void mnuLatest_ClickEvent(platform::WindowHandle owner)
+{
+    guarded({"mnuLatest_Click", "form menuForm"}, [owner] {
+        confirmAndOpenLink("Download latest version of the program from github - this button opens a browser window "
+                           "and connects to the widget download page where you can check and download the latest "
+                           "SETUP.EXE file). Proceed?",
+                           links::kLatestRelease, owner);
+    });
+}
+
 void openHelpFile(platform::WindowHandle owner, const std::string& missingMessage)
 {
     const std::string path = resolvePath(programFolder(), kHelpFile);

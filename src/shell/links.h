@@ -21,9 +21,11 @@ inline constexpr const char* kSourceRepository = "https://copperkin.example.org/
 // Asks the question and, on Yes, opens the address in the default browser.
 void confirmAndOpenLink(const std::string& question, const std::string& address, platform::WindowHandle owner);
 
-// The two link commands several windows share; owner is the window asking.
+// The link commands the menu and the preferences share; owner is the window asking.
 void mnuCoffee_ClickEvent(platform::WindowHandle owner);
 void mnuSupport_ClickEvent(platform::WindowHandle owner);
+void mnuFacebook_ClickEvent(platform::WindowHandle owner);
+void mnuLatest_ClickEvent(platform::WindowHandle owner);
 
 // Opens the help (help\Help.chm on Windows, the pages from help\index.html on
 // other desktops), or shows missingMessage when it is not there.

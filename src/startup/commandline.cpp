@@ -1,7 +1,6 @@
 #include "startup/commandline.h"
 
-#define COPPERKIN_TEXT(x) #x
-#define COPPERKIN_NUMBER(x) COPPERKIN_TEXT(x)
+#include "core/version.h"
 
 namespace copperkin {
 namespace {
@@ -13,9 +12,6 @@ constexpr const char* kSettingsFile = "%APPDATA%\\Copperkin\\settings.ini";
 constexpr const char* kCommand = "copperkin";
 constexpr const char* kSettingsFile = "$XDG_CONFIG_HOME/Copperkin/settings.ini (~/.config/Copperkin/settings.ini)";
 #endif
-
-constexpr const char* kVersion = COPPERKIN_NUMBER(COPPERKIN_VERSION_MAJOR) "." COPPERKIN_NUMBER(
-    COPPERKIN_VERSION_MINOR) "." COPPERKIN_NUMBER(COPPERKIN_VERSION_PATCH);
 
 std::string usage()
 {
@@ -37,7 +33,7 @@ std::string usage()
 std::optional<std::string> commandLineAnswer(const std::string& arguments)
 {
     if (arguments == "--help") return usage();
-    if (arguments == "--version") return std::string(kCommand) + ' ' + kVersion + '\n';
+    if (arguments == "--version") return std::string(kCommand) + ' ' + version::kText + '\n';
     return std::nullopt;
 }
 

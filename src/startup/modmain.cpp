@@ -1,20 +1,19 @@
 #include "startup/modmain.h"
 
+#include "about/cwabout.h"
+#include "coin/coin.h"
 #include "core/paths.h"
 #include "core/vberror.h"
-#include "lifecycle/lifecycle.h"
 #include "menu/menuform.h"
-#include "placement/display.h"
-#include "placement/orientation.h"
+#include "prefs/followsettings.h"
 #include "prefs/planetprefs.h"
 #include "prefs/prefsposition.h"
 #include "settings/catalogue.h"
 #include "settings/flags.h"
+#include "startup/lifecycle.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/entry.h"
-#include "widget/cfmain.h"
-#include "widget/mainwindow.h"
 
 #include <QString>
 
@@ -22,6 +21,22 @@
 #include <utility>
 
 namespace copperkin {
+namespace {
+
+// The coin and the menu sit below the windows and the start-up they ask things of.
+void handEventsDown()
+{
+    setCoinEvents({
+        .menuAskedFor = [] { menuForm().popupMainMenu(); },
+        .reloadAskedFor = reloadWidget,
+        .closeAskedFor = Form_Unload,
+        .settingChanged = showSettingInPrefs,
+        .positionSavesHeld = planetPrefsIsVisible,
+    });
+    setMenuEvents({.reloadAskedFor = reloadWidget, .closeAskedFor = Form_Unload});
+}
+
+} // namespace
 
 void Main(const std::string& arguments)
 {
@@ -35,7 +50,7 @@ void main_routine()
 {
     guarded({"main_routine", "Module modMain"}, [] {
         const std::string arguments = commandLineText();
-        setStartupSequence(&main_routine); // a reload runs it again
+        handEventsDown();
         initialiseGlobalVars();
         addImagesToImageList();
         GlobalState& g = globals();
@@ -56,6 +71,17 @@ void main_routine()
 
         toolkit::FormFactory& forms = Cairo()->widgetForms();
         if (forms.messageLoopState() == 0) forms.runMessageLoop();
+    });
+}
+
+void createFormOnCurrentDisplay()
+{
+    guarded({"createFormOnCurrentDisplay", "Module modMain"}, [] {
+        const std::vector<QPoint> displays = New_c()->displays();
+        if (displays.empty()) throw VbError::subscriptOutOfRange();
+        const QString caption = QStringLiteral("planet Widget");
+        createCoinForm(displays.front().x(), displays.front().y(), caption);
+        createAboutCard(caption);
     });
 }
 

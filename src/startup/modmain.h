@@ -9,6 +9,8 @@ void Main(const std::string& commandLine);
 // Brings every subsystem up in order; enters the message loop unless one runs already.
 void main_routine();
 void addImagesToImageList();
+// Builds the coin's form and the About overlay's at the first display's origin.
+void createFormOnCurrentDisplay();
 void checkFirstTime();
 void handleUnhideMode(const std::string& commandLine);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program-wide state: every setting as text named by its key, where the
-// settings live, the screen measurements, the counters, the widget objects, the
-// program folder and the command line. Plain C++: every layer above may use it.
+// settings live, the screen measurements, the counters, the program folder and the
+// command line: settings and facts, no windows. Plain C++: every layer above may use it.
 #include "platform/services.h"
 #include "settings/catalogue.h"
 #include "settings/storage.h"
@@ -11,9 +11,6 @@
 #include <vector>
 
 namespace copperkin {
-
-class cwPlanet;
-class cwAbout;
 
 struct ScreenMeasurements {
     std::int32_t screenWidthTwips = 0;
@@ -38,16 +35,11 @@ struct GlobalState : Settings, SettingsLocation, ScreenMeasurements {
     std::int32_t lastButtonFaceColour = 0;
     bool shiftKeyHeld = false;
     std::string screenOrientation;
-
-    // The two widgets, owned by their forms' widget collections: set when the forms
-    // are made, cleared when they are unloaded. Kept across the other resets.
-    cwPlanet* planetWidget = nullptr;
-    cwAbout* aboutWidget = nullptr;
 };
 
 GlobalState& globals();
 
-// Resets everything but the widget objects to its start-up value.
+// Resets everything to its start-up value.
 void initialiseGlobalVars();
 
 // The folder holding the program's pictures, sounds and help: the executable's own,

@@ -4,17 +4,28 @@
 #
 #   cmake -DSOURCE_DIR=<repository> -P check_includes.cmake
 #
-# main (src/*.cpp) and startup/ may use everything.
-# The feature folders may use each other, through their headers, and the layers below.
+# The rows, top to bottom; a folder may include its own files and what its row lists.
+#   main, startup    the start, reload and shutdown: everything
+#   menu             the windows it opens: prefs, about
+#   prefs            the About card its own menu opens
+#   about            -
+#   coin             -
+#   shell, tooltips, util   the shared services: none of each other
+# Each may use the rows below the services; none of them a platform implementation.
+# Other folders reach the coin only through its one header, coin/coin.h.
 cmake_minimum_required(VERSION 3.22)
 
-set(features widget placement menu prefs tooltips about shell lifecycle util)
+set(services shell tooltips util)
 set(below state settings toolkit platform core)
 
-set(allowed_main main startup ${features} ${below} platform/qt platform/linux platform/win32)
-set(allowed_startup startup ${features} ${below} platform/qt)
-foreach(feature IN LISTS features)
-    set(allowed_${feature} ${features} ${below})
+set(allowed_main main startup menu prefs about coin ${services} ${below} platform/qt platform/linux platform/win32)
+set(allowed_startup startup menu prefs about coin ${services} ${below} platform/qt)
+set(allowed_menu menu prefs about coin ${services} ${below})
+set(allowed_prefs prefs about coin ${services} ${below})
+set(allowed_about about coin ${services} ${below})
+set(allowed_coin coin ${services} ${below})
+foreach(service IN LISTS services)
+    set(allowed_${service} ${service} ${below})
 endforeach()
 set(allowed_state state settings platform core)
 set(allowed_settings settings platform core)
@@ -26,6 +37,8 @@ set(allowed_platform/win32 platform/win32 platform core)
 set(allowed_platform platform)
 # The error convention shows its message through the message-box seam.
 set(allowed_core core platform)
+# Folders whose files others may include only through one header.
+set(only_header_coin coin/coin.h)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR must name the repository")
@@ -59,7 +72,10 @@ foreach(source IN LISTS sources)
         endif()
         folder_of("${included}" to)
         if(NOT to IN_LIST allowed_${from})
-            string(APPEND failures "\n  src/${source}: ${from} may not include ${included}")
+            list(JOIN allowed_${from} ", " may_use)
+            string(APPEND failures "\n  src/${source}: ${from} may not include ${included} (${from} may use: ${may_use})")
+        elseif(NOT to STREQUAL from AND DEFINED only_header_${to} AND NOT included STREQUAL only_header_${to})
+            string(APPEND failures "\n  src/${source}: ${included} is inside ${to}; other folders use ${only_header_${to}}")
         endif()
     endforeach()
 endforeach()

@@ -4,10 +4,10 @@
 #include "paint_counter.h"
 
 #include "about/cwabout.h"
+#include "coin/cfmain.h"
 #include "menu/menuform.h"
 #include "state/globals.h"
 #include "toolkit/form.h"
-#include "widget/cfmain.h"
 
 #include <QImage>
 
@@ -20,8 +20,8 @@ namespace {
 
 class AboutOverlay : public CoinFixture {
 protected:
-    cwAbout& about() { return *globals().aboutWidget; }
-    toolkit::Form& card() { return *widgetHost().aboutForm(); }
+    cwAbout& about() { return *aboutCardWidget(); }
+    toolkit::Form& card() { return *aboutCardForm(); }
 
     // Ticks the fade-in until it stops; returns how many ticks that took.
     int fadeInTicks() { return ticksUntilStopped(about().fadeIn()); }

@@ -4,17 +4,17 @@
 
 #include "about/cwabout.h"
 #include "about/helpform.h"
-#include "lifecycle/lifecycle.h"
+#include "coin/cfmain.h"
+#include "coin/cwplanet.h"
+#include "coin/frmtimer.h"
 #include "menu/menuform.h"
 #include "prefs/planetprefs.h"
 #include "prefs/prefsposition.h"
+#include "startup/lifecycle.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/entry.h"
 #include "toolkit/form.h"
-#include "widget/cfmain.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -75,9 +75,9 @@ struct RunObjects {
     static RunObjects current()
     {
         FrmTimer& timerForm = frmTimer();
-        cwAbout& aboutWidget = *globals().aboutWidget;
+        cwAbout& aboutWidget = *aboutCardWidget();
         return {widgetHost().planetForm(),
-                widgetHost().aboutForm(),
+                aboutCardForm(),
                 &menuForm(),
                 &timerForm,
                 helpFormLoaded() ? &helpForm() : nullptr,
@@ -86,7 +86,7 @@ struct RunObjects {
                 timerForm.revealWidgetTimer.get(),
                 &aboutWidget.fadeIn(),
                 &aboutWidget.fadeOut(),
-                &globals().planetWidget->Widget(),
+                &widgetHost().planet()->Widget(),
                 &aboutWidget.Widget()};
     }
     bool allGone() const

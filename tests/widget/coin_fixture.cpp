@@ -1,9 +1,9 @@
 #include "coin_fixture.h"
 
+#include "coin/cfmain.h"
+#include "coin/cwplanet.h"
 #include "state/globals.h"
 #include "toolkit/form.h"
-#include "widget/cfmain.h"
-#include "widget/cwplanet.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,8 +35,8 @@ void CoinFixture::setSettings(const SettingsList& settings)
 
 cwPlanet& CoinFixture::planet()
 {
-    if (!globals().planetWidget) throw std::logic_error("the coin widget was not made");
-    return *globals().planetWidget;
+    if (!widgetHost().planet()) throw std::logic_error("the coin widget was not made");
+    return *widgetHost().planet();
 }
 
 toolkit::Form& CoinFixture::form()

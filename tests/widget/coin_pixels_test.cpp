@@ -1,7 +1,7 @@
 #include "coin_fixture.h"
 
+#include "coin/cwplanet.h"
 #include "toolkit/form.h"
-#include "widget/cwplanet.h"
 
 #include <QImage>
 

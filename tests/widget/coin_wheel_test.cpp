@@ -1,7 +1,7 @@
 #include "coin_fixture.h"
 
+#include "coin/cwplanet.h"
 #include "toolkit/widgetbase.h"
-#include "widget/cwplanet.h"
 
 #include <QApplication>
 #include <QWheelEvent>

@@ -1,9 +1,9 @@
 #include "coin_fixture.h"
 #include "paint_counter.h"
 
+#include "coin/cwplanet.h"
 #include "state/globals.h"
 #include "toolkit/widgetbase.h"
-#include "widget/cwplanet.h"
 
 using namespace copperkin;
 using copperkin::testing::CoinFixture;

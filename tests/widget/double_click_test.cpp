@@ -1,8 +1,8 @@
 #include "coin_fixture.h"
 
+#include "coin/cfmain.h"
 #include "state/globals.h"
 #include "toolkit/form.h"
-#include "widget/cfmain.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 // Hiding for a time, the reveal count, and the unhide requests of a second copy.
 #include "coin_fixture.h"
 
+#include "coin/cwplanet.h"
+#include "coin/frmtimer.h"
 #include "menu/menuform.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
 
 using namespace copperkin;
 using copperkin::testing::CoinFixture;

@@ -1,12 +1,13 @@
 #include "coin_fixture.h"
 
+#include "coin/coin.h"
+#include "coin/cwplanet.h"
+#include "coin/mainwindow.h"
 #include "menu/menuform.h"
 #include "state/globals.h"
 #include "toolkit/entry.h"
 #include "toolkit/form.h"
 #include "toolkit/tooltip.h"
-#include "widget/cwplanet.h"
-#include "widget/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -20,10 +21,18 @@ using copperkin::testing::SettingsList;
 
 namespace {
 
-// adjustMainControls applied to the running program after changing settings.
+// adjustMainControls applied to the running program after changing settings; the
+// menu shows them the next time it opens.
 class MainControls : public CoinFixture {
 protected:
     void SetUp() override { startWith({}); }
+    MenuForm& openedMenu()
+    {
+        MenuForm& menu = menuForm();
+        menu.popupMainMenu();
+        menu.mnuMainMenu->hide();
+        return menu;
+    }
     void apply(const SettingsList& settings)
     {
         setSettings(settings);
@@ -66,7 +75,7 @@ TEST_F(MainControls, CoinTakesSizeOpacityDirectionAndLock)
         EXPECT_DOUBLE_EQ(planet().opacity(), c.opacity) << c.settings[0].second;
         EXPECT_EQ(planet().ZoomDirection(), c.direction) << c.settings[0].second;
         EXPECT_EQ(planet().Locked(), c.locked) << c.settings[0].second;
-        EXPECT_EQ(menuForm().mnuLockWidget->isChecked(), c.locked) << c.settings[0].second;
+        EXPECT_EQ(openedMenu().mnuLockWidget->isChecked(), c.locked) << c.settings[0].second;
     }
 }
 
@@ -103,21 +112,21 @@ TEST_F(MainControls, WindowLevelAndTaskbarGoToTheWindowManager)
 TEST_F(MainControls, MenuItemsFollowTheSettings)
 {
     apply({{"debug", "1"}, {"defaultEditor", "/usr/bin/kate"}});
-    EXPECT_TRUE(menuForm().mnuEditWidget->isVisible());
-    EXPECT_EQ(menuForm().mnuEditWidget->text(), "Edit Widget using /usr/bin/kate");
+    EXPECT_TRUE(openedMenu().mnuEditWidget->isVisible());
+    EXPECT_EQ(openedMenu().mnuEditWidget->text(), "Edit Widget using /usr/bin/kate");
     apply({{"debug", "1"}, {"defaultEditor", "/home/R&D/widget.vbp"}});
-    EXPECT_EQ(menuForm().mnuEditWidget->iconText().toStdString(), "Edit Widget using /home/R&D/widget.vbp");
+    EXPECT_EQ(openedMenu().mnuEditWidget->iconText().toStdString(), "Edit Widget using /home/R&D/widget.vbp");
     apply({{"debug", "1"}, {"defaultEditor", ""}});
-    EXPECT_FALSE(menuForm().mnuEditWidget->isVisible());
+    EXPECT_FALSE(openedMenu().mnuEditWidget->isVisible());
     apply({{"debug", "0"}, {"defaultEditor", "/usr/bin/kate"}});
-    EXPECT_FALSE(menuForm().mnuEditWidget->isVisible());
+    EXPECT_FALSE(openedMenu().mnuEditWidget->isVisible());
 
     apply({{"gaugeFunctions", "1"}});
-    EXPECT_TRUE(menuForm().mnuTurnFunctionsOn->isChecked());
-    EXPECT_FALSE(menuForm().mnuSwitchOff->isChecked());
+    EXPECT_TRUE(openedMenu().mnuTurnFunctionsOn->isChecked());
+    EXPECT_FALSE(openedMenu().mnuSwitchOff->isChecked());
     apply({{"gaugeFunctions", "true"}});
-    EXPECT_FALSE(menuForm().mnuTurnFunctionsOn->isChecked());
-    EXPECT_TRUE(menuForm().mnuSwitchOff->isChecked());
+    EXPECT_FALSE(openedMenu().mnuTurnFunctionsOn->isChecked());
+    EXPECT_TRUE(openedMenu().mnuSwitchOff->isChecked());
 }
 
 TEST_F(MainControls, CoinTooltipFollowsTheSwitchAndThePreferencesFont)
@@ -188,7 +197,7 @@ TEST_F(MainControls, HidingTimeGivesMinutesAndCaption)
     for (const auto& c : cases) {
         apply({{"hidingTime", c.hidingTime}});
         EXPECT_EQ(globals().minutesToHide, c.minutes) << c.hidingTime;
-        EXPECT_EQ(menuForm().mnuHideWidget->text(), QString("Hide Widget for %1 min.").arg(c.minutes));
+        EXPECT_EQ(openedMenu().mnuHideWidget->text(), QString("Hide Widget for %1 min.").arg(c.minutes));
     }
     apply({{"hidingTime", "9"}});
     EXPECT_EQ(globals().minutesToHide, 60) << "an unknown index keeps the minutes";
@@ -199,7 +208,7 @@ TEST_F(MainControls, UnknownHidingTimeAfterAFreshStartLeavesTheCaption)
     stop();
     startWith({{"hidingTime", "9"}});
     EXPECT_EQ(globals().minutesToHide, 0);
-    EXPECT_EQ(menuForm().mnuHideWidget->text(), "Hide Widget");
+    EXPECT_EQ(openedMenu().mnuHideWidget->text(), "Hide Widget");
 }
 
 } // namespace

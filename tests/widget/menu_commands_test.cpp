@@ -2,10 +2,10 @@
 // the check marks, the file, the sounds and the shell.
 #include "coin_fixture.h"
 
+#include "coin/cwplanet.h"
+#include "coin/frmtimer.h"
 #include "menu/menuform.h"
 #include "state/globals.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
 
 #include <QMenu>
 
@@ -21,7 +21,14 @@ constexpr const char* kConfirmation = "planet Widget Confirmation Message";
 
 class MenuCommands : public CoinFixture {
 protected:
-    MenuForm& menu() { return menuForm(); }
+    // The menu as a right-click shows it, closed again: its items follow the settings.
+    MenuForm& menu()
+    {
+        MenuForm& opened = menuForm();
+        opened.popupMainMenu();
+        opened.mnuMainMenu->hide();
+        return opened;
+    }
     std::string sound(const char* file) const
     {
         return std::string(COPPERKIN_PROGRAM_DIR) + "/resources/sounds/" + file;

@@ -1,10 +1,10 @@
 #include "coin_fixture.h"
 
-#include "placement/display.h"
-#include "placement/orientation.h"
+#include "coin/coin.h"
+#include "coin/cwplanet.h"
+#include "coin/display.h"
 #include "state/globals.h"
 #include "toolkit/form.h"
-#include "widget/cwplanet.h"
 
 using namespace copperkin;
 using copperkin::testing::CoinFixture;

@@ -2,13 +2,13 @@
 // the buttons, and the window's own right-click menu.
 #include "prefs_fixture.h"
 
+#include "coin/cwplanet.h"
+#include "coin/frmtimer.h"
 #include "menu/menuform.h"
 #include "prefs/prefsposition.h"
 #include "state/globals.h"
 #include "toolkit/form.h"
 #include "toolkit/widgetbase.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
 
 #include <QTest>
 
@@ -234,7 +234,10 @@ TEST_F(PrefsLive, NoMenuOverThePlainControlsOfAFrameWithOne)
 
 TEST_F(PrefsLive, ControlsFollowTheCoinAndItsMenuAndSaveKeepsWhatTheyDid)
 {
-    startWith({{"gaugeSize", "50"}, {"scrollWheelDirection", "0"}, {"preventDragging", "0"}, {"gaugeFunctions", "1"},
+    startWith({{"gaugeSize", "50"},
+               {"scrollWheelDirection", "0"},
+               {"preventDragging", "0"},
+               {"gaugeFunctions", "1"},
                {"enableSounds", "0"}});
     PlanetPrefs& window = prefs();
     window.btnSave_Click();

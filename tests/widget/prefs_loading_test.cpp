@@ -2,11 +2,11 @@
 // handlers' effects while it fills, a setting a control refuses, and IsVisible.
 #include "prefs_fixture.h"
 
+#include "coin/cfmain.h"
+#include "coin/cwplanet.h"
 #include "prefs/prefsposition.h"
 #include "state/globals.h"
 #include "toolkit/form.h"
-#include "widget/cfmain.h"
-#include "widget/cwplanet.h"
 
 using namespace copperkin;
 using copperkin::testing::PrefsFixture;

@@ -2,11 +2,11 @@
 // none, beside the coin when its saved left is 0; and it keeps its place when unloaded.
 #include "coin_fixture.h"
 
-#include "lifecycle/lifecycle.h"
+#include "coin/cfmain.h"
 #include "menu/menuform.h"
 #include "prefs/planetprefs.h"
 #include "prefs/prefsposition.h"
-#include "widget/cfmain.h"
+#include "startup/lifecycle.h"
 
 using namespace copperkin;
 using copperkin::testing::CoinFixture;

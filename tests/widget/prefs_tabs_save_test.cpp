@@ -1,10 +1,10 @@
 // The tab bar and the height fitted to each tab; Save and the keys it writes.
 #include "prefs_fixture.h"
 
+#include "coin/cwplanet.h"
 #include "platform/services.h"
 #include "prefs/prefsposition.h"
 #include "state/globals.h"
-#include "widget/cwplanet.h"
 
 #include <QTest>
 

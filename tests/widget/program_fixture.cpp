@@ -1,6 +1,6 @@
 #include "program_fixture.h"
 
-#include "lifecycle/lifecycle.h"
+#include "startup/lifecycle.h"
 #include "startup/modmain.h"
 #include "state/globals.h"
 #include "toolkit/entry.h"

@@ -2,11 +2,11 @@
 // playing never waits.
 #include "coin_fixture.h"
 
+#include "coin/cwplanet.h"
 #include "menu/menuform.h"
 #include "platform/qt/qt_seams.h"
 #include "shell/sounds.h"
 #include "state/globals.h"
-#include "widget/cwplanet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 #include "program_fixture.h"
 
+#include "coin/cfmain.h"
+#include "coin/cwplanet.h"
+#include "coin/frmtimer.h"
 #include "prefs/planetprefs.h"
 #include "state/globals.h"
 #include "toolkit/entry.h"
-#include "widget/cfmain.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
 
 #include <QApplication>
 
@@ -72,8 +72,8 @@ TEST_F(Startup, FolderThatCannotBeCreatedIsReportedAndDefaultsApply)
     EXPECT_EQ(platform.messageBoxes->shown.front().prompt,
               "Error 75 (Path/File access error) in procedure getToolSettingsFile of Form modMain");
     EXPECT_EQ(globals().gaugeSize, "25");
-    ASSERT_NE(globals().planetWidget, nullptr);
-    EXPECT_DOUBLE_EQ(globals().planetWidget->Zoom(), 0.25);
+    ASSERT_NE(widgetHost().planet(), nullptr);
+    EXPECT_DOUBLE_EQ(widgetHost().planet()->Zoom(), 0.25);
 }
 
 TEST_F(Startup, ReloadRunsTheSequenceAgainWithoutLeakingWindows)

@@ -1,6 +1,5 @@
 #include "prefs/panels/panels.h"
 
-#include "menu/menuform.h"
 #include "shell/links.h"
 
 #include <QEvent>
@@ -83,12 +82,12 @@ void AboutPanel::btnDonate_Click()
 
 void AboutPanel::btnFacebook_Click()
 {
-    guarded({"btnFacebook_Click", "Form planetPrefs"}, [] { menuForm().mnuFacebook_Click(); });
+    guarded({"btnFacebook_Click", "Form planetPrefs"}, [this] { mnuFacebook_ClickEvent(host.owner()); });
 }
 
 void AboutPanel::btnUpdate_Click()
 {
-    guarded({"btnUpdate_Click", "Form planetPrefs"}, [] { menuForm().mnuLatest_Click(); });
+    guarded({"btnUpdate_Click", "Form planetPrefs"}, [this] { mnuLatest_ClickEvent(host.owner()); });
 }
 
 } // namespace copperkin::prefs

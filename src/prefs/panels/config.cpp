@@ -1,8 +1,8 @@
 #include "prefs/panels/panels.h"
 
+#include "coin/coin.h"
 #include "prefs/checktext.h"
 #include "state/globals.h"
-#include "widget/cwplanet.h"
 
 namespace copperkin::prefs {
 
@@ -50,13 +50,13 @@ ConfigPanel::ConfigPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pane
 
 void ConfigPanel::sliGaugeSize_Change()
 {
-    changeHandler("sliGaugeSize_Change", [this] { coin().setZoom(sliGaugeSize->Value() / 100.0); });
+    changeHandler("sliGaugeSize_Change", [this] { showCoinZoom(sliGaugeSize->Value() / 100.0); });
 }
 
 void ConfigPanel::cmbScrollWheelDirection_Click()
 {
     changeHandler("cmbScrollWheelDirection_Click",
-                  [this] { coin().setZoomDirection(cmbScrollWheelDirection->currentText().toStdString()); });
+                  [this] { showCoinZoomDirection(cmbScrollWheelDirection->currentText().toStdString()); });
 }
 
 void ConfigPanel::chkShowTaskbar_Click()

@@ -1,7 +1,6 @@
 #include "prefs/panels/panel.h"
 
 #include "state/globals.h"
-#include "widget/cwplanet.h"
 
 namespace copperkin::prefs {
 
@@ -33,13 +32,6 @@ void Panel::offersMenu(Frame* menuFrame)
     connect(menuFrame, &Frame::MouseDown, this, [this](int button) {
         if (button == 2) host.popupPrefsMenu();
     });
-}
-
-cwPlanet& Panel::coin()
-{
-    cwPlanet* planet = globals().planetWidget;
-    if (!planet) throw VbError::objectNotSet();
-    return *planet;
 }
 
 } // namespace copperkin::prefs

@@ -10,7 +10,6 @@
 #include <QObject>
 
 namespace copperkin {
-class cwPlanet;
 }
 
 namespace copperkin::prefs {
@@ -81,9 +80,6 @@ protected:
     }
     // A right-button press on the frame pops the window's menu up.
     void offersMenu(Frame* frame);
-
-    // The coin; error 91 when it is gone.
-    static cwPlanet& coin();
 
     PanelHost& host;
 };

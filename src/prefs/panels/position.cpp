@@ -1,10 +1,9 @@
 #include "prefs/panels/panels.h"
 
+#include "coin/coin.h"
 #include "core/vbconv.h"
 #include "settings/flags.h"
 #include "state/globals.h"
-#include "widget/cfmain.h"
-#include "widget/cwplanet.h"
 
 namespace copperkin::prefs {
 
@@ -72,7 +71,7 @@ void PositionPanel::cmbAspectHidden_Click()
         const int entry = cmbAspectHidden->ListIndex();
         const bool hidden = (orientation == "portrait" && entry == AspectHidden::InPortrait) ||
                             (orientation == "landscape" && entry == AspectHidden::InLandscape);
-        coin().setHidden(hidden);
+        showCoinHidden(hidden);
     });
 }
 
@@ -99,8 +98,7 @@ void PositionPanel::chkPreventDragging_Click()
     const ErrorSite site{"chkPreventDragging_Click", "Form planetPrefs"};
     host.enableSave();
     const bool locked = chkPreventDragging->Value() == 1;
-    guarded(site, [&] { coin().setLocked(locked); });
-    globals().preventDragging = locked ? "1" : "0";
+    guarded(site, [&] { lockCoin(locked, Store::OnSave); });
     TextBox* left = inLandscape() ? txtLandscapeHoffset : txtPortraitHoffset;
     TextBox* top = inLandscape() ? txtLandscapeVoffset : txtPortraitYoffset;
     guarded(site, [&] {
@@ -109,10 +107,10 @@ void PositionPanel::chkPreventDragging_Click()
             top->setText(std::string());
             return;
         }
-        const toolkit::Form* form = widgetHost().planetForm();
-        if (!form) throw VbError::objectNotSet();
-        left->setText(CStr(std::int64_t{form->left()}));
-        top->setText(CStr(std::int64_t{form->top()}));
+        const QRect coin = coinFrame();
+        if (coin.isNull()) throw VbError::objectNotSet();
+        left->setText(CStr(std::int64_t{coin.left()}));
+        top->setText(CStr(std::int64_t{coin.top()}));
     });
 }
 

@@ -1,11 +1,10 @@
 #include "prefs/panels/panels.h"
 
+#include "coin/coin.h"
 #include "core/vbconv.h"
 #include "prefs/checktext.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
 
 namespace copperkin::prefs {
 
@@ -55,10 +54,7 @@ WindowPanel::WindowPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pane
 
 void WindowPanel::sliOpacity_Change()
 {
-    changeHandler("sliOpacity_Change", [this] {
-        coin().setOpacity(sliOpacity->Value() / 100.0);
-        globals().opacity = CStr(std::int64_t{sliOpacity->Value()});
-    });
+    changeHandler("sliOpacity_Change", [this] { setCoinOpacity(sliOpacity->Value()); });
 }
 
 void WindowPanel::chkIgnoreMouse_Click()
@@ -68,14 +64,7 @@ void WindowPanel::chkIgnoreMouse_Click()
 
 void WindowPanel::chkWidgetHidden_Click()
 {
-    changeHandler("chkWidgetHidden_Click", [this] {
-        const bool hiding = chkWidgetHidden->Value() == 1;
-        coin().setHidden(hiding);
-        frmTimer().revealWidgetTimer->setEnabled(hiding);
-        globals().widgetHidden = hiding ? "1" : "0";
-        // Kept in the file at once: a hidden coin stays hidden across a restart.
-        writeSetting("widgetHidden", globals().widgetHidden);
-    });
+    changeHandler("chkWidgetHidden_Click", [this] { hideCoinForAWhile(chkWidgetHidden->Value() == 1); });
 }
 
 } // namespace copperkin::prefs

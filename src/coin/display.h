@@ -1,6 +1,6 @@
 #pragma once
 // Screen size in pixels and twips, and the poll that notices a turned screen or a
-// new resolution.
+// new resolution (the measurement itself is a step in coin/coin.h).
 
 #include "platform/services.h"
 
@@ -11,8 +11,6 @@ namespace copperkin {
 // Every monitor as it is now, the primary among them.
 std::vector<platform::ScreenArea> currentMonitors();
 
-// Measures the screen: twips per pixel, size in pixels and twips.
-void determineScreenDimensions();
 // Twips per pixel from the screen's logical DPI: 15 at 96 DPI.
 double fTwipsPerPixelX();
 double fTwipsPerPixelY();

@@ -1,10 +1,11 @@
-#include "placement/display.h"
+#include "coin/display.h"
 
+#include "coin/coin.h"
 #include "core/vbconv.h"
 #include "core/vberror.h"
-#include "placement/orientation.h"
 #include "platform/services.h"
 #include "state/globals.h"
+#include "toolkit/twips.h"
 
 #include <utility>
 
@@ -61,6 +62,7 @@ void determineScreenDimensions()
         GlobalState& g = globals();
         g.screenTwipsPerPixelX = CLng(fTwipsPerPixelX());
         g.screenTwipsPerPixelY = CLng(fTwipsPerPixelY());
+        setTwipsPerPixel(g.screenTwipsPerPixelX, g.screenTwipsPerPixelY);
         measurePixels(g);
         g.screenHeightTwips = checkedProduct(g.screenHeightPixels, g.screenTwipsPerPixelY);
         g.screenWidthTwips = checkedProduct(g.screenWidthPixels, g.screenTwipsPerPixelX);

@@ -1,7 +1,7 @@
-#include "widget/keyboard.h"
+#include "coin/keyboard.h"
 
+#include "coin/coinevents.h"
 #include "core/vberror.h"
-#include "lifecycle/lifecycle.h"
 #include "state/globals.h"
 
 namespace copperkin {
@@ -17,8 +17,8 @@ void getkeypress(int keyCode, int shift)
         g.shiftKeyHeld = shift != 0;
         if (keyCode == kShiftKey)
             g.shiftKeyHeld = true;
-        else if (keyCode == kF5)
-            reloadWidget();
+        else if (keyCode == kF5 && coinEvents().reloadAskedFor)
+            coinEvents().reloadAskedFor();
     });
 }
 

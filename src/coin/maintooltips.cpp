@@ -1,12 +1,13 @@
-#include "tooltips/maintooltips.h"
+#include "coin/maintooltips.h"
 
+#include "coin/cfmain.h"
+#include "coin/cwplanet.h"
 #include "core/vbconv.h"
 #include "core/vberror.h"
 #include "settings/flags.h"
 #include "state/globals.h"
 #include "toolkit/entry.h"
 #include "toolkit/tooltip.h"
-#include "widget/cwplanet.h"
 
 namespace copperkin {
 
@@ -24,7 +25,7 @@ void ChangeToolTipWidgetDefaultSettings(toolkit::ToolTipWidget& widget)
 void setMainTooltips()
 {
     guarded({"setMainTooltips", "Module Module1"}, [] {
-        cwPlanet* planet = globals().planetWidget;
+        cwPlanet* planet = widgetHost().planet();
         if (!planet || !planet->hasWidget()) throw VbError::objectNotSet();
         planet->Widget().setToolTipText(isFlagSet(globals().enableTooltips)
                                             ? QStringLiteral("Use CTRL+mouse scrollwheel up/down to resize.")

@@ -1,23 +1,27 @@
-#include "placement/twips.h"
-
-#include "state/globals.h"
+#include "toolkit/twips.h"
 
 namespace copperkin {
 namespace {
+
 constexpr int kTwipsAt96Dpi = 15;
+
+struct TwipsPerPixel {
+    int x = kTwipsAt96Dpi;
+    int y = kTwipsAt96Dpi;
+};
+
+TwipsPerPixel& measured()
+{
+    static TwipsPerPixel twips;
+    return twips;
+}
+
 } // namespace
 
-int twipsPerPixelX()
-{
-    const int measured = globals().screenTwipsPerPixelX;
-    return measured > 0 ? measured : kTwipsAt96Dpi;
-}
+void setTwipsPerPixel(int x, int y) { measured() = {x > 0 ? x : kTwipsAt96Dpi, y > 0 ? y : kTwipsAt96Dpi}; }
 
-int twipsPerPixelY()
-{
-    const int measured = globals().screenTwipsPerPixelY;
-    return measured > 0 ? measured : kTwipsAt96Dpi;
-}
+int twipsPerPixelX() { return measured().x; }
+int twipsPerPixelY() { return measured().y; }
 
 int leftTwips(const QWidget& window) { return window.frameGeometry().x() * twipsPerPixelX(); }
 int topTwips(const QWidget& window) { return window.frameGeometry().y() * twipsPerPixelY(); }

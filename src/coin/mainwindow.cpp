@@ -1,17 +1,17 @@
-#include "widget/mainwindow.h"
+#include "coin/mainwindow.h"
 
+#include "coin/cfmain.h"
+#include "coin/coin.h"
+#include "coin/cwplanet.h"
+#include "coin/frmtimer.h"
+#include "coin/maintooltips.h"
 #include "core/vbconv.h"
 #include "core/vberror.h"
-#include "menu/menuform.h"
 #include "platform/services.h"
 #include "settings/catalogue.h"
 #include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
-#include "tooltips/maintooltips.h"
-#include "widget/cfmain.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ void adjustMainControls()
     guarded({"adjustMainControls", "Module modMain"}, [] {
         GlobalState& g = globals();
         validateInputs(g);
-        cwPlanet* planet = g.planetWidget;
+        cwPlanet* planet = widgetHost().planet();
         if (!planet) throw VbError::objectNotSet();
 
         planet->setZoom(Val(g.gaugeSize) / 100);
@@ -32,23 +32,7 @@ void adjustMainControls()
             planet->refresh();
         }
 
-        MenuForm& menu = menuForm();
-        const bool functionsOn = isFlagSet(g.gaugeFunctions);
-        menu.mnuSwitchOff->setChecked(!functionsOn);
-        menu.mnuTurnFunctionsOn->setChecked(functionsOn);
-
-        if (!isFlagSet(g.debug) || g.defaultEditor.empty()) {
-            menu.mnuEditWidget->setVisible(false);
-        } else {
-            // An & in the path is shown as it is, not taken for an access key.
-            QString caption = QString::fromStdString("Edit Widget using " + g.defaultEditor);
-            menu.mnuEditWidget->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
-            menu.mnuEditWidget->setVisible(true);
-        }
-
-        const bool locked = lockedWhenApplied(g.preventDragging);
-        menu.mnuLockWidget->setChecked(locked);
-        planet->setLocked(locked);
+        planet->setLocked(lockedWhenApplied(g.preventDragging));
 
         toolkit::Form* form = widgetHost().planetForm();
         if (form) {
@@ -58,8 +42,6 @@ void adjustMainControls()
         setWindowZordering();
         setMainTooltips();
         setHidingTime();
-        if (g.minutesToHide > 0)
-            menu.mnuHideWidget->setText(QStringLiteral("Hide Widget for %1 min.").arg(g.minutesToHide));
     });
 }
 

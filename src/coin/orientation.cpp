@@ -1,13 +1,13 @@
-#include "placement/orientation.h"
+#include "coin/coin.h"
 
+#include "coin/cfmain.h"
+#include "coin/cwplanet.h"
+#include "coin/display.h"
 #include "core/vbconv.h"
 #include "core/vberror.h"
-#include "placement/display.h"
 #include "platform/services.h"
 #include "settings/flags.h"
 #include "state/globals.h"
-#include "widget/cfmain.h"
-#include "widget/cwplanet.h"
 
 #include <vector>
 
@@ -87,7 +87,7 @@ void mainScreen()
         GlobalState& g = globals();
         toolkit::Form* form = widgetHost().planetForm();
         if (!form) throw VbError::objectNotSet();
-        cwPlanet* planet = g.planetWidget;
+        cwPlanet* planet = widgetHost().planet();
 
         g.screenOrientation = g.screenWidthPixels > g.screenHeightPixels ? "landscape" : "portrait";
         if (g.screenOrientation == "landscape") {

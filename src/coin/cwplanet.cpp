@@ -1,9 +1,8 @@
-#include "widget/cwplanet.h"
+#include "coin/cwplanet.h"
 
+#include "coin/coinevents.h"
 #include "core/vbconv.h"
 #include "core/vberror.h"
-#include "menu/menuform.h"
-#include "prefs/followsettings.h"
 #include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
@@ -75,14 +74,14 @@ void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, double, double)
         setZoom(zoomDirection_ == "up" ? zoom_ - step : zoom_ + step);
         globals().gaugeSize = CStr(zoom_ * 100);
         writeSetting("gaugeSize", globals().gaugeSize);
-        showSettingInPrefs(&Settings::gaugeSize);
+        if (const auto& changed = coinEvents().settingChanged) changed(&Settings::gaugeSize);
     });
 }
 
 void cwPlanet::W_MouseDown(int button, int, double, double)
 {
     guarded({"W_MouseDown", kModule}, [&] {
-        if (button == toolkit::MouseButton::Right) menuForm().popupMainMenu();
+        if (button == toolkit::MouseButton::Right && coinEvents().menuAskedFor) coinEvents().menuAskedFor();
     });
 }
 

@@ -1,15 +1,13 @@
-#include "lifecycle/lifecycle.h"
+#include "startup/lifecycle.h"
 
 #include "about/cwabout.h"
 #include "about/helpform.h"
+#include "coin/coin.h"
 #include "core/vberror.h"
-#include "lifecycle/single_instance.h"
 #include "menu/menuform.h"
 #include "prefs/planetprefs.h"
-#include "state/globals.h"
-#include "widget/cfmain.h"
-#include "widget/cwplanet.h"
-#include "widget/frmtimer.h"
+#include "startup/modmain.h"
+#include "startup/single_instance.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,12 +35,6 @@ ProcessEnd& processEnd()
     return end;
 }
 
-StartupSequence& startupSequence()
-{
-    static StartupSequence sequence = nullptr;
-    return sequence;
-}
-
 } // namespace
 
 void endProcess()
@@ -58,28 +50,20 @@ bool processEnding() { return processEnd().begun; }
 
 void setProcessEnder(ProcessEnder ender) { processEnd() = {ender, false}; }
 
-void setStartupSequence(StartupSequence sequence) { startupSequence() = sequence; }
-
 void Form_Unload()
 {
-    widgetHost().savePosition("Form_Unload");
+    saveCoinPosition("Form_Unload");
     unloadAllForms(true);
 }
 
 void unloadAllForms(bool endProcessAfter)
 {
     const bool done = guarded({"unloadAllForms", "Module Module1"}, [] {
-        GlobalState& g = globals();
-        if (g.aboutWidget && g.aboutWidget->hasWidget()) g.aboutWidget->Widgets().clear();
-        if (g.planetWidget && g.planetWidget->hasWidget()) g.planetWidget->Widgets().clear();
         unloadPlanetPrefs();
         unloadHelpForm();
-        unloadFrmTimer();
         unloadMenuForm();
-        widgetHost().unloadForms();
-        // The widgets went with their forms' collections.
-        g.aboutWidget = nullptr;
-        g.planetWidget = nullptr;
+        unloadAboutCard();
+        unloadCoin();
     });
     if (done && endProcessAfter) endProcess();
 }
@@ -88,9 +72,7 @@ void reloadWidget()
 {
     constexpr ErrorSite site{"reloadWidget", "Module Module1"};
     guarded(site, [] { unloadAllForms(false); });
-    guarded(site, [] {
-        if (StartupSequence sequence = startupSequence()) sequence();
-    });
+    guarded(site, [] { main_routine(); });
 }
 
 } // namespace copperkin

@@ -1,7 +1,6 @@
 #pragma once
-// Close, reload and the end of the process. The menu, the keyboard and the coin's
-// window call down into here; a reload runs the start-up sequence again through
-// the routine the start-up layer hands over, since that layer sits above.
+// Close, reload and the end of the process, which the menu and the coin ask for
+// through the events the start-up hands down to them.
 
 namespace copperkin {
 
@@ -11,10 +10,6 @@ void Form_Unload();
 void unloadAllForms(bool endProcess);
 // Takes everything down and runs the start-up sequence again inside the running loop.
 void reloadWidget();
-
-// The start-up sequence that a reload runs again; set by the sequence itself.
-using StartupSequence = void (*)();
-void setStartupSequence(StartupSequence sequence);
 
 // Ends the process, exit status 0. Only the first call counts: once the end has
 // begun, later calls return at once. Only an ender installed by a test returns.

@@ -1,4 +1,4 @@
-#include "lifecycle/single_instance.h"
+#include "startup/single_instance.h"
 
 #include "core/paths.h"
 #include "core/vberror.h"

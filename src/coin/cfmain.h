@@ -1,7 +1,6 @@
 #pragma once
-// The widget form host: owns the coin's frameless form and the About overlay's
-// form, drags the coin's form, saves its position, and launches the double-click
-// command.
+// The coin's form host: owns the coin's frameless form and its widget, drags the
+// form, saves its position, and launches the double-click command.
 #include "toolkit/form.h"
 
 #include <QPointer>
@@ -9,14 +8,17 @@
 
 namespace copperkin {
 
+class cwPlanet;
+
 class cfMain : public toolkit::FormEvents {
 public:
     void InitAndShowAsFreeForm(int x, int y, int dx, int dy, const QString& caption);
 
     toolkit::Form* planetForm() const { return planetForm_; }
-    toolkit::Form* aboutForm() const { return aboutForm_; }
-    // Shutdown takes both forms down and forgets them.
-    void unloadForms();
+    // The coin widget, owned by the form's widget collection; null without a form.
+    cwPlanet* planet() const { return planetForm_ ? planet_ : nullptr; }
+    // Shutdown takes the form down and forgets it.
+    void unloadForm();
     // Records the coin's position and writes X and Y in one write; errors are
     // reported as the given procedure's.
     void savePosition(const char* procedure);
@@ -36,7 +38,7 @@ public:
 
 private:
     QPointer<toolkit::Form> planetForm_;
-    QPointer<toolkit::Form> aboutForm_;
+    cwPlanet* planet_ = nullptr;
     float lastMouseX_ = 0;
     float lastMouseY_ = 0;
 };
@@ -44,8 +46,8 @@ private:
 // The one host, made on first use.
 cfMain& widgetHost();
 
-// Builds the coin's form (and the About overlay's) at the first display's origin.
-void createFormOnCurrentDisplay();
+// The coin widget; raises "Object variable not set" when there is none.
+cwPlanet& coinWidget();
 
 // The double-click command with %userprofile% and %systemroot% expanded.
 std::string expandCommandPlaceholders(const std::string& command);

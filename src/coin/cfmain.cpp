@@ -1,18 +1,16 @@
-#include "widget/cfmain.h"
+#include "coin/cfmain.h"
 
-#include "about/cwabout.h"
+#include "coin/coinevents.h"
+#include "coin/cwplanet.h"
+#include "coin/keyboard.h"
+#include "coin/mainwindow.h"
 #include "core/vbconv.h"
 #include "core/vberror.h"
-#include "lifecycle/lifecycle.h"
 #include "platform/services.h"
-#include "prefs/planetprefs.h"
 #include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/entry.h"
-#include "widget/cwplanet.h"
-#include "widget/keyboard.h"
-#include "widget/mainwindow.h"
 
 #include <cstdlib>
 
@@ -55,14 +53,16 @@ cfMain& widgetHost()
     return host;
 }
 
-void createFormOnCurrentDisplay()
+cwPlanet& coinWidget()
 {
-    guarded({"createFormOnCurrentDisplay", "Module modMain"}, [] {
-        const std::vector<QPoint> displays = New_c()->displays();
-        if (displays.empty()) throw VbError::subscriptOutOfRange();
-        widgetHost().InitAndShowAsFreeForm(displays.front().x(), displays.front().y(), 1000, 1000,
-                                           QStringLiteral("planet Widget"));
-    });
+    cwPlanet* planet = widgetHost().planet();
+    if (!planet) throw VbError::objectNotSet();
+    return *planet;
+}
+
+void createCoinForm(int x, int y, const QString& caption)
+{
+    widgetHost().InitAndShowAsFreeForm(x, y, 1000, 1000, caption);
 }
 
 void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const QString& caption)
@@ -72,34 +72,26 @@ void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const QString& captio
         planetForm_ = forms.create(caption, 1200, 1200);
         planetForm_->setEvents(this);
         planetForm_->rootWidget().setColour(-1);
-        globals().planetWidget =
+        planet_ =
             planetForm_->widgets().add(std::make_unique<cwPlanet>(), QStringLiteral("planet widget"), 0, 0, 1000, 1000);
         planetForm_->moveTo(x, y);
         planetForm_->prepare();
         setWindowZordering();
-
-        aboutForm_ = forms.create(caption, 350, 675);
-        aboutForm_->rootWidget().setColour(-1);
-        // An overlay over the desktop, not a window of its own: no taskbar button.
-        aboutForm_->prepare();
-        if (auto& windows = platform::services().windowManager) windows->setTaskbarButton(aboutForm_->hWnd(), false);
-        globals().aboutWidget =
-            aboutForm_->widgets().add(std::make_unique<cwAbout>(), QStringLiteral("about"), 0, 0, 470, 670);
     });
 }
 
-void cfMain::unloadForms()
+void cfMain::unloadForm()
 {
-    if (aboutForm_) aboutForm_->unload();
+    if (planet_ && planetForm_ && planet_->hasWidget()) planet_->Widgets().clear();
+    planet_ = nullptr;
     if (planetForm_) planetForm_->unload();
-    aboutForm_ = nullptr;
     planetForm_ = nullptr;
 }
 
 void cfMain::planetForm_MouseMove(int button, int, double x, double y)
 {
     guarded({"planetForm_MouseMove", kModule}, [&] {
-        const auto& planet = globals().planetWidget;
+        const cwPlanet* planet = this->planet();
         if ((planet && planet->Locked()) || isFlagSet(globals().ignoreMouse) || !planetForm_) return;
         if (button == 0) {
             lastMouseX_ = static_cast<float>(x);
@@ -125,8 +117,8 @@ void cfMain::savePosition(const char* procedure)
 
 void cfMain::planetForm_MouseUp(int, int, double, double)
 {
-    const GlobalState& g = globals();
-    if (!planetForm_ || (g.planetWidget && g.planetWidget->Locked()) || planetPrefsIsVisible()) return;
+    if (!planetForm_ || (planet() && planet()->Locked())) return;
+    if (const auto& held = coinEvents().positionSavesHeld; held && held()) return;
     savePosition("planetForm_MouseUp");
 }
 
@@ -152,6 +144,9 @@ void cfMain::planetForm_KeyDown(int keyCode, int shift)
     guarded({"planetForm_KeyDown", kModule}, [&] { getkeypress(keyCode, shift); });
 }
 
-void cfMain::planetForm_QueryUnload() { Form_Unload(); }
+void cfMain::planetForm_QueryUnload()
+{
+    if (const auto& close = coinEvents().closeAskedFor) close();
+}
 
 } // namespace copperkin

@@ -1,13 +1,14 @@
-#include "widget/frmtimer.h"
+#include "coin/frmtimer.h"
 
+#include "coin/cfmain.h"
+#include "coin/coinevents.h"
+#include "coin/cwplanet.h"
+#include "coin/display.h"
 #include "core/vberror.h"
-#include "placement/display.h"
-#include "prefs/followsettings.h"
 #include "settings/flags.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 #include "toolkit/entry.h"
-#include "widget/cwplanet.h"
 
 namespace copperkin {
 namespace {
@@ -44,10 +45,7 @@ void settingsTimer_Timer()
     GlobalState& g = globals();
     guarded(site, [&] { g.unhide = readSetting("unhide"); });
     if (!isTrue(g.unhide)) return;
-    guarded(site, [&] {
-        if (!g.planetWidget) throw VbError::objectNotSet();
-        g.planetWidget->setHidden(false);
-    });
+    guarded(site, [&] { coinWidget().setHidden(false); });
     guarded(site, [&] { deleteSetting("unhide"); });
 }
 
@@ -65,15 +63,12 @@ void revealWidgetTimer_Timer()
     });
     if (!reveal) return;
     guarded(site, [&] { g.revealCounter = 0; });
-    guarded(site, [&] {
-        if (!g.planetWidget) throw VbError::objectNotSet();
-        g.planetWidget->setHidden(false);
-    });
+    guarded(site, [&] { coinWidget().setHidden(false); });
     guarded(site, [&] { frmTimer().revealWidgetTimer->setEnabled(false); });
     guarded(site, [&] {
         g.widgetHidden = "0";
         writeSetting("widgetHidden", g.widgetHidden);
-        showSettingInPrefs(&Settings::widgetHidden);
+        if (const auto& changed = coinEvents().settingChanged) changed(&Settings::widgetHidden);
     });
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The ordinary windows are placed in twips, as their rules are written; these
-// convert with the measured twips per pixel (15 before the first measurement).
+// convert with the measured twips per pixel (15, as at 96 DPI, before the first
+// measurement).
 #include <QWidget>
 
 namespace copperkin {
+
+// The screen measurement hands its figures over here.
+void setTwipsPerPixel(int x, int y);
 
 int twipsPerPixelX();
 int twipsPerPixelY();

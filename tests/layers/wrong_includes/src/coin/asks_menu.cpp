@@ -1,0 +1,2 @@
+// Asks the menu directly instead of raising its event.
+#include "menu/menuform.h"

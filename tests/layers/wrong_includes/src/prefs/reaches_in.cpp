@@ -1,0 +1,2 @@
+// Reaches past the coin's header.
+#include "coin/cfmain.h"
