@@ -35,23 +35,7 @@ void reportOnLine(int line)
 
 void PlanetPrefs::populatePrefsComboBoxes()
 {
-    const std::pair<prefs::ComboBox*, std::vector<const char*>> lists[] = {
-        {config->cmbScrollWheelDirection, {"up", "down"}},
-        {position->cmbAspectHidden, {"none", "portrait", "landscape"}},
-        {position->cmbWidgetPosition, {"disabled", "enabled"}},
-        {position->cmbWidgetLandscape, {"disabled", "enabled"}},
-        {position->cmbWidgetPortrait, {"disabled", "enabled"}},
-        {development->cmbDebug, {"Debug OFF", "Debug ON"}},
-        {window->cmbWindowLevel, {"Keep below all other windows", "Normal", "Keep on top of other windows"}},
-        {window->cmbHidingTime, {"1 minute", "5 minutes", "10 minutes", "20 minutes", "30 minutes", "I hour"}},
-    };
-    for (const auto& [list, entries] : lists) {
-        const QSignalBlocker quiet(list); // appending selects nothing and notifies nobody
-        for (const char* entry : entries)
-            guarded({"populatePrefsComboBoxes", "Form planetPrefs"},
-                    [&] { list->addItem(QString::fromLatin1(entry)); });
-        list->setCurrentIndex(-1);
-    }
+    for (prefs::Panel* panel : panels()) panel->fillLists();
 }
 
 void PlanetPrefs::adjustPrefsControls()
@@ -61,15 +45,14 @@ void PlanetPrefs::adjustPrefsControls()
     // Each control is set on its own: one that refuses its setting is reported and
     // held back (Save keeps its setting), and the others are still set.
     const auto set = [this, &g](int line, std::string Settings::*setting) {
-        for (prefs::Binding& binding : bindings) {
-            if (binding.setting != setting) continue;
-            binding.heldBack = false;
-            try {
-                binding.load(g.*setting);
-            } catch (...) {
-                binding.heldBack = true;
-                reportOnLine(line);
-            }
+        prefs::Binding* control = binding(setting);
+        if (!control) return;
+        control->heldBack = false;
+        try {
+            control->load(g.*setting);
+        } catch (...) {
+            control->heldBack = true;
+            reportOnLine(line);
         }
     };
     // The window's own steps between those that set the controls: its font, and the place

@@ -30,11 +30,11 @@ void PlanetPrefs::copyControlsToSettings()
     GlobalState& g = globals();
     for (const SettingRow* row : settingsInOrder(&SettingRow::copy)) {
         const auto setting = row->member;
-        const prefs::Binding* binding = prefs::findBinding(bindings, setting);
-        if (!binding || binding->heldBack) continue;
+        const prefs::Binding* control = binding(setting);
+        if (!control || control->heldBack) continue;
         // While debugging is off the editor box shows an example, not the user's path.
-        if (!binding->widget()->isEnabled() && setting == &Settings::defaultEditor) continue;
-        g.*setting = binding->text();
+        if (!control->widget()->isEnabled() && setting == &Settings::defaultEditor) continue;
+        g.*setting = control->text();
     }
 }
 
