@@ -54,7 +54,7 @@ void Binding::onChange(QObject* receiver, std::function<void()> changed) const
                control);
 }
 
-const Binding* findBinding(const std::vector<Binding>& bindings, std::string Settings::*setting)
+Binding* findBinding(std::vector<Binding>& bindings, std::string Settings::*setting)
 {
     const auto found =
         std::find_if(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.setting == setting; });

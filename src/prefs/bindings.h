@@ -30,6 +30,6 @@ struct Binding {
 };
 
 // The binding of a setting, or nullptr when no control edits it.
-const Binding* findBinding(const std::vector<Binding>& bindings, std::string Settings::*setting);
+Binding* findBinding(std::vector<Binding>& bindings, std::string Settings::*setting);
 
 } // namespace copperkin::prefs

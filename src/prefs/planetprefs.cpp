@@ -31,8 +31,7 @@ PlanetPrefs::PlanetPrefs()
     buildTabs();
     buildButtons();
     buildMenu();
-    bindControls();
-    setBalloonHelp();
+    watchControlChanges();
     positionTimer->onTimer = [this] { positionTimer_Timer(); };
     themeTimer->onTimer = [this] { themeTimer_Timer(); };
 }
@@ -92,6 +91,10 @@ void PlanetPrefs::buildButtons()
     chkEnableResizing = new prefs::CheckBox(QStringLiteral("Enable Corner Resize"), this);
     prefs::placeTwips(*chkEnableResizing, 1700, 5000, 3000, kButtonHeight);
     chkEnableResizing->hide();
+    prefs::addBalloon(chkEnableResizing, &Settings::enableTooltips, QStringLiteral("Help on Resizing"),
+                      QStringLiteral("This allows you to resize the whole prefs window by dragging the bottom right "
+                                     "corner of the window. It provides an alternative method of supporting high DPI "
+                                     "screens."));
     connect(chkEnableResizing, &prefs::CheckBox::Click, this, &PlanetPrefs::chkEnableResizing_Click);
     btnSave->setEnabled(false);
     connect(btnSave, &QPushButton::clicked, this, &PlanetPrefs::btnSave_Click);
@@ -114,44 +117,26 @@ void PlanetPrefs::buildMenu()
         prefsMnuPopmenu->addAction(QStringLiteral("Close Preferences"), this, &PlanetPrefs::btnCancel_Click);
 }
 
-void PlanetPrefs::bindControls()
+std::array<prefs::Panel*, 8> PlanetPrefs::panels() const
 {
-    using S = Settings;
-    bindings = {
-        {general->chkGaugeFunctions, &S::gaugeFunctions},
-        {general->chkGenStartup, &S::startup},
-        {config->sliGaugeSize, &S::gaugeSize},
-        {config->cmbScrollWheelDirection, &S::scrollWheelDirection},
-        {config->chkEnableTooltips, &S::enableTooltips},
-        {config->chkEnableBalloonTooltips, &S::enableBalloonTooltips},
-        {config->chkShowTaskbar, &S::showTaskbar},
-        {sounds->chkEnableSounds, &S::enableSounds},
-        {development->cmbDebug, &S::debug},
-        {development->txtDblClickCommand, &S::dblClickCommand},
-        {development->txtOpenFile, &S::openFile},
-        {development->txtDefaultEditor, &S::defaultEditor},
-        {fonts->txtPrefsFont, &S::prefsFont},
-        {fonts->txtPrefsFontSize, &S::prefsFontSize},
-        {position->cmbAspectHidden, &S::aspectHidden},
-        {position->cmbWidgetPosition, &S::widgetPosition},
-        {position->cmbWidgetLandscape, &S::widgetLandscape},
-        {position->cmbWidgetPortrait, &S::widgetPortrait},
-        {position->txtLandscapeHoffset, &S::landscapeHoffset},
-        {position->txtLandscapeVoffset, &S::landscapeYoffset},
-        {position->txtPortraitHoffset, &S::portraitHoffset},
-        {position->txtPortraitYoffset, &S::portraitYoffset},
-        {window->cmbWindowLevel, &S::windowLevel},
-        {window->chkIgnoreMouse, &S::ignoreMouse},
-        {position->chkPreventDragging, &S::preventDragging},
-        {window->sliOpacity, &S::opacity},
-        {window->chkWidgetHidden, &S::widgetHidden},
-        {window->cmbHidingTime, &S::hidingTime},
-    };
+    return {general, config, fonts, sounds, position, development, window, about};
+}
+
+prefs::Binding* PlanetPrefs::binding(std::string Settings::*setting) const
+{
+    for (prefs::Panel* panel : panels())
+        if (prefs::Binding* found = prefs::findBinding(panel->bindings, setting)) return found;
+    return nullptr;
+}
+
+void PlanetPrefs::watchControlChanges()
+{
     // A control the user changes after loading shows a value they chose: Save writes it.
-    for (prefs::Binding& binding : bindings)
-        binding.onChange(this, [this, &binding] {
-            if (!loading_) binding.heldBack = false;
-        });
+    for (prefs::Panel* panel : panels())
+        for (prefs::Binding& binding : panel->bindings)
+            binding.onChange(this, [this, &binding] {
+                if (!loading_) binding.heldBack = false;
+            });
 }
 
 bool PlanetPrefs::IsVisible() const
@@ -247,12 +232,11 @@ void loadPlanetPrefsHidden() { planetPrefs(); }
 void PlanetPrefs::followSetting(std::string Settings::*setting)
 {
     guarded({"followSetting", "Form planetPrefs"}, [&] {
-        for (prefs::Binding& binding : bindings) {
-            if (binding.setting != setting) continue;
-            const QSignalBlocker quiet(binding.widget());
-            binding.load(globals().*setting);
-            binding.heldBack = false;
-        }
+        prefs::Binding* followed = binding(setting);
+        if (!followed) return;
+        const QSignalBlocker quiet(followed->widget());
+        followed->load(globals().*setting);
+        followed->heldBack = false;
     });
 }
 

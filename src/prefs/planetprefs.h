@@ -2,7 +2,6 @@
 // The preferences window: eight tabs of controls that edit every setting, with
 // Help, Save and Close below. It is the host of the panels: it loads them from
 // the in-memory settings, switches between them, saves them and closes.
-#include "prefs/bindings.h"
 #include "prefs/panels/panels.h"
 #include "prefs/tabs.h"
 #include "toolkit/platformform.h"
@@ -45,9 +44,8 @@ public:
     void btnSave_Click();
     void btnCancel_Click();
     void btnHelp_Click();
+    // The window's tooltips and its panels', shown or taken away as the setting says.
     void setPrefsTooltips();
-    // Balloon help over the panels and a few controls, each switched by its setting.
-    void setBalloonHelp();
 
     // Corner resizing: the window keeps its design ratio and every control scales with it.
     struct ControlRecord {
@@ -89,6 +87,8 @@ public:
     prefs::DevelopmentPanel* development;
     prefs::WindowPanel* window;
     prefs::AboutPanel* about;
+    // The panels in the order of their tabs.
+    std::array<prefs::Panel*, 8> panels() const;
     // Left to right: General, Config., Fonts, Sounds, Position, Development, Window, About.
     std::array<prefs::Tab, 8> tabs;
     const prefs::Tab& tab(const std::string& value) const;
@@ -112,8 +112,8 @@ public:
     QAction* mnuAuto;
     QAction* mnuClosePreferences;
 
-    // The controls that edit a setting.
-    std::vector<prefs::Binding> bindings;
+    // The binding of the control that edits a setting, in whichever panel it is; nullptr when none does.
+    prefs::Binding* binding(std::string Settings::*setting) const;
 
     // Shows a setting changed outside the window in its control, quietly.
     void followSetting(std::string Settings::*setting);
@@ -134,7 +134,7 @@ private:
     void buildButtons();
     void buildMenu();
     void buildThemeMenu();
-    void bindControls();
+    void watchControlChanges();
     void loadTabIcons(const std::string& scheme);
     void copyControlsToSettings();
     void writeSettingsFile();

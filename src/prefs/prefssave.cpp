@@ -12,84 +12,6 @@ namespace copperkin {
 
 namespace {
 
-// The keys Save writes, in the order it writes them.
-constexpr std::string Settings::*kSavedKeys[] = {
-    &Settings::enableTooltips,
-    &Settings::enableBalloonTooltips,
-    &Settings::showTaskbar,
-    &Settings::gaugeSize,
-    &Settings::scrollWheelDirection,
-    &Settings::gaugeFunctions,
-    &Settings::planetSelection,
-    &Settings::aspectHidden,
-    &Settings::widgetPosition,
-    &Settings::widgetLandscape,
-    &Settings::widgetPortrait,
-    &Settings::landscapeHoffset,
-    &Settings::landscapeYoffset,
-    &Settings::portraitHoffset,
-    &Settings::portraitYoffset,
-    &Settings::prefsFont,
-    &Settings::prefsFontSize,
-    &Settings::prefsFontItalics,
-    &Settings::prefsFontColour,
-    &Settings::windowLevel,
-    &Settings::preventDragging,
-    &Settings::opacity,
-    &Settings::widgetHidden,
-    &Settings::hidingTime,
-    &Settings::ignoreMouse,
-    &Settings::startup,
-    &Settings::enableSounds,
-    &Settings::lastSelectedTab,
-    &Settings::debug,
-    &Settings::dblClickCommand,
-    &Settings::openFile,
-    &Settings::defaultEditor,
-    &Settings::maximiseFormX,
-    &Settings::maximiseFormY,
-};
-
-// The settings the controls go into, in the order Save copies them.
-constexpr std::string Settings::*kCopiedSettings[] = {
-    &Settings::enableTooltips,
-    &Settings::enableBalloonTooltips,
-    &Settings::showTaskbar,
-    &Settings::gaugeSize,
-    &Settings::scrollWheelDirection,
-    &Settings::gaugeFunctions,
-    &Settings::startup,
-    &Settings::enableSounds,
-    &Settings::debug,
-    &Settings::dblClickCommand,
-    &Settings::openFile,
-    &Settings::defaultEditor,
-    &Settings::aspectHidden,
-    &Settings::widgetPosition,
-    &Settings::widgetLandscape,
-    &Settings::widgetPortrait,
-    &Settings::landscapeHoffset,
-    &Settings::landscapeYoffset,
-    &Settings::portraitHoffset,
-    &Settings::portraitYoffset,
-    &Settings::prefsFont,
-    &Settings::prefsFontSize,
-    &Settings::windowLevel,
-    &Settings::preventDragging,
-    &Settings::opacity,
-    &Settings::widgetHidden,
-    &Settings::hidingTime,
-    &Settings::ignoreMouse,
-};
-
-// The key's name as the catalogue spells it.
-std::string keyName(std::string Settings::*member)
-{
-    for (const SettingKey& key : settingsCatalogue())
-        if (key.member == member) return key.key;
-    throw VbError::invalidProcedureCall();
-}
-
 // The executable's full path as the start-at-login entry holds it, in double quotes.
 std::string startupCommand()
 {
@@ -106,12 +28,13 @@ std::string startupCommand()
 void PlanetPrefs::copyControlsToSettings()
 {
     GlobalState& g = globals();
-    for (auto setting : kCopiedSettings) {
-        const prefs::Binding* binding = prefs::findBinding(bindings, setting);
-        if (!binding || binding->heldBack) continue;
+    for (const SettingRow* row : settingsInOrder(&SettingRow::copy)) {
+        const auto setting = row->member;
+        const prefs::Binding* control = binding(setting);
+        if (!control || control->heldBack) continue;
         // While debugging is off the editor box shows an example, not the user's path.
-        if (!binding->widget()->isEnabled() && setting == &Settings::defaultEditor) continue;
-        g.*setting = binding->text();
+        if (!control->widget()->isEnabled() && setting == &Settings::defaultEditor) continue;
+        g.*setting = control->text();
     }
 }
 
@@ -120,7 +43,7 @@ void PlanetPrefs::writeSettingsFile()
     const GlobalState& g = globals();
     if (!fFExists(g.settingsFile)) return;
     std::vector<IniChange> changes;
-    for (auto setting : kSavedKeys) changes.push_back({keyName(setting), g.*setting});
+    for (const SettingRow* row : settingsInOrder(&SettingRow::save)) changes.push_back({row->key, g.*row->member});
     sPutINISettings(g.settingsSection, changes, g.settingsFile);
 }
 

@@ -6,96 +6,80 @@
 #include "settings/storage.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 namespace copperkin {
 namespace {
 
 using S = Settings;
-using K = SettingKind;
+constexpr int no = 0; // the table's word for "not in this sequence"
 
-constexpr std::array<SettingKey, 38> kCatalogue{{
-    {"startup", &S::startup, "1", K::Flag},
-    {"gaugeFunctions", &S::gaugeFunctions, "1", K::Flag},
-    {"planetSelection", &S::planetSelection, "0", K::Index},
-    {"enableTooltips", &S::enableTooltips, "1", K::Flag},
-    {"enableBalloonTooltips", &S::enableBalloonTooltips, "1", K::Flag},
-    {"showTaskbar", &S::showTaskbar, "0", K::NonZero},
-    {"gaugeSize", &S::gaugeSize, "25", K::Percent},
-    {"scrollWheelDirection", &S::scrollWheelDirection, "1", K::NonZero},
-    {"aspectHidden", &S::aspectHidden, "0", K::Index},
-    {"widgetPosition", &S::widgetPosition, "0", K::Flag},
-    {"widgetLandscape", &S::widgetLandscape, "0", K::Flag},
-    {"widgetPortrait", &S::widgetPortrait, "0", K::Flag},
-    {"landscapeHoffset", &S::landscapeHoffset, nullptr, K::Number},
-    {"landscapeYoffset", &S::landscapeYoffset, nullptr, K::Number},
-    {"portraitHoffset", &S::portraitHoffset, nullptr, K::Number},
-    {"portraitYoffset", &S::portraitYoffset, nullptr, K::Number},
-    {"vLocationPercPrefValue", &S::vLocationPercPrefValue, nullptr, K::Percent},
-    {"hLocationPercPrefValue", &S::hLocationPercPrefValue, nullptr, K::Percent},
-    {"prefsFont", &S::prefsFont, "times new roman", K::Text},
-    {"prefsFontSize", &S::prefsFontSize, "8", K::Number},
-    {"prefsFontItalics", &S::prefsFontItalics, "false", K::Boolean},
-    {"prefsFontColour", &S::prefsFontColour, "0", K::Number},
-    {"enableSounds", &S::enableSounds, "1", K::Flag},
-    {"debug", &S::debug, "0", K::Flag},
-    {"dblClickCommand", &S::dblClickCommand, nullptr, K::Text},
-    {"openFile", &S::openFile, nullptr, K::Text},
-    {"defaultEditor", &S::defaultEditor, nullptr, K::Text},
-    {"maximiseFormX", &S::maximiseFormX, nullptr, K::Number},
-    {"maximiseFormY", &S::maximiseFormY, nullptr, K::Number},
-    {"lastSelectedTab", &S::lastSelectedTab, "general", K::Text},
-    {"skinTheme", &S::skinTheme, "dark", K::Text},
-    {"windowLevel", &S::windowLevel, "1", K::Index},
-    {"preventDragging", &S::preventDragging, "0", K::Flag}, // also read as non-zero: see flags.h
-    {"opacity", &S::opacity, "100", K::Percent},
-    {"widgetHidden", &S::widgetHidden, "0", K::Flag},
-    {"hidingTime", &S::hidingTime, "0", K::Index},
-    {"ignoreMouse", &S::ignoreMouse, "0", K::Flag},
-    {"firstTimeRun", &S::firstTimeRun, "true", K::TrueText},
-}};
+constexpr SettingRow kRows[] = {
+#define SETTING(name, defaultValue, kind, read, validate, loadStep, load, copy, save)                                  \
+    {#name, &S::name, defaultValue, SettingKind::kind, read, validate, loadStep, load, copy, save},
+#include "settings/settingrows.def"
+#undef SETTING
+};
 
-// The order in which validateInputs visits the keys that have a default.
-constexpr std::array<std::string_view, 27> kValidationOrder{"gaugeFunctions",
-                                                            "planetSelection",
-                                                            "startup",
-                                                            "enableTooltips",
-                                                            "enableBalloonTooltips",
-                                                            "showTaskbar",
-                                                            "gaugeSize",
-                                                            "scrollWheelDirection",
-                                                            "prefsFont",
-                                                            "prefsFontSize",
-                                                            "prefsFontItalics",
-                                                            "prefsFontColour",
-                                                            "enableSounds",
-                                                            "aspectHidden",
-                                                            "widgetPosition",
-                                                            "widgetLandscape",
-                                                            "widgetPortrait",
-                                                            "debug",
-                                                            "preventDragging",
-                                                            "windowLevel",
-                                                            "opacity",
-                                                            "widgetHidden",
-                                                            "hidingTime",
-                                                            "ignoreMouse",
-                                                            "firstTimeRun",
-                                                            "lastSelectedTab",
-                                                            "skinTheme"};
+// What the table must hold for every sequence to take exactly the settings it should, checked
+// when it is compiled.
 
-const SettingKey& entry(std::string_view key)
+// No two settings share a place, so a sequence's order is always the table's.
+constexpr bool placesAreDistinct(int SettingRow::*place)
 {
-    const auto found =
-        std::find_if(kCatalogue.begin(), kCatalogue.end(), [&](const SettingKey& k) { return k.key == key; });
-    if (found == kCatalogue.end()) throw VbError::subscriptOutOfRange();
-    return *found;
+    for (const SettingRow& a : kRows)
+        for (const SettingRow& b : kRows)
+            if (&a != &b && a.*place != no && a.*place == b.*place) return false;
+    return true;
 }
+static_assert(placesAreDistinct(&SettingRow::read) && placesAreDistinct(&SettingRow::validate) &&
+                  placesAreDistinct(&SettingRow::load) && placesAreDistinct(&SettingRow::copy) &&
+                  placesAreDistinct(&SettingRow::save),
+              "two settings have the same place in a sequence");
+
+constexpr bool everyDefaultIsGiven()
+{
+    for (const SettingRow& row : kRows)
+        if ((row.defaultValue != nullptr) != (row.validate != no)) return false;
+    return true;
+}
+static_assert(everyDefaultIsGiven(), "a setting with a default needs a place in validateInputs, and only such");
+
+// A setting that a control edits is loaded into it with a step, copied out of it and saved.
+constexpr bool controlledSettingsGoThroughLoadAndSave()
+{
+    for (const SettingRow& row : kRows) {
+        const bool controlled = row.load != no;
+        if ((row.loadStep != no) != controlled || (row.copy != no) != controlled) return false;
+        if (controlled && row.save == no) return false;
+    }
+    return true;
+}
+static_assert(controlledSettingsGoThroughLoadAndSave(),
+              "a setting with a load place needs a load step, a copy place and a save place, and only such");
+
+// The load sequence never goes back to an earlier step.
+constexpr bool loadStepsFollowTheLoadOrder()
+{
+    for (const SettingRow& a : kRows)
+        for (const SettingRow& b : kRows)
+            if (a.load != no && b.load != no && a.load < b.load && a.loadStep > b.loadStep) return false;
+    return true;
+}
+static_assert(loadStepsFollowTheLoadOrder(), "a setting loaded later has an earlier load step");
 
 } // namespace
 
-std::span<const SettingKey> settingsCatalogue() { return kCatalogue; }
+std::span<const SettingRow> settingRows() { return kRows; }
+
+std::vector<const SettingRow*> settingsInOrder(int SettingRow::*place)
+{
+    std::vector<const SettingRow*> rows;
+    for (const SettingRow& row : kRows)
+        if (row.*place != no) rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(),
+              [place](const SettingRow* a, const SettingRow* b) { return a->*place < b->*place; });
+    return rows;
+}
 
 void readSettingsFile(Settings& settings, const std::string& section, const std::string& file)
 {
@@ -104,18 +88,17 @@ void readSettingsFile(Settings& settings, const std::string& section, const std:
         // The file is read once for all keys; an unreadable one reads as empty.
         std::string content;
         if (!readSharedFile(file, content)) content.clear();
-        for (const SettingKey& k : kCatalogue)
-            settings.*k.member = (k.member == &S::widgetHidden) ? "0" : ini::readValue(content, section, k.key);
+        for (const SettingRow* row : settingsInOrder(&SettingRow::read))
+            settings.*row->member =
+                (row->member == &S::widgetHidden) ? "0" : ini::readValue(content, section, row->key);
     });
 }
 
 void validateInputs(Settings& settings)
 {
     guarded({"validateInputs", "form modMain"}, [&] {
-        for (std::string_view key : kValidationOrder) {
-            const SettingKey& k = entry(key);
-            if ((settings.*k.member).empty()) settings.*k.member = k.defaultValue;
-        }
+        for (const SettingRow* row : settingsInOrder(&SettingRow::validate))
+            if ((settings.*row->member).empty()) settings.*row->member = row->defaultValue;
     });
 }
 

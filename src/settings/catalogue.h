@@ -1,55 +1,18 @@
 #pragma once
 // Every key of the settings file, held as text in a member named exactly like the
 // key, with the two routines that load them: readSettingsFile copies the file's
-// values in, validateInputs gives every empty setting its default.
+// values in, validateInputs gives every empty setting its default. Each setting is
+// one row of settings/settingrows.def.
 #include <span>
 #include <string>
+#include <vector>
 
 namespace copperkin {
 
 struct Settings {
-    std::string startup;
-    std::string gaugeFunctions;
-    std::string planetSelection;
-    std::string enableTooltips;
-    std::string enableBalloonTooltips;
-    std::string showTaskbar;
-    std::string gaugeSize;
-    std::string scrollWheelDirection;
-    std::string aspectHidden;
-    std::string widgetPosition;
-    std::string widgetLandscape;
-    std::string widgetPortrait;
-    std::string landscapeHoffset;
-    std::string landscapeYoffset;
-    std::string portraitHoffset;
-    std::string portraitYoffset;
-    std::string vLocationPercPrefValue;
-    std::string hLocationPercPrefValue;
-    std::string prefsFont;
-    std::string prefsFontSize;
-    std::string prefsFontItalics;
-    std::string prefsFontColour;
-    std::string enableSounds;
-    std::string debug;
-    std::string dblClickCommand;
-    std::string openFile;
-    std::string defaultEditor;
-    std::string maximiseFormX;
-    std::string maximiseFormY;
-    std::string lastSelectedTab;
-    std::string skinTheme;
-    std::string windowLevel;
-    std::string preventDragging;
-    std::string opacity;
-    std::string widgetHidden;
-    std::string hidingTime;
-    std::string ignoreMouse;
-    std::string firstTimeRun;
-    // Not read at start-up: the unhide request and the preferences window's position.
-    std::string unhide;
-    std::string formXPos;
-    std::string formYPos;
+#define SETTING(name, ...) std::string name;
+#include "settings/settingrows.def"
+#undef SETTING
 };
 
 // The kind of value a key holds, and so how it is read (settings/flags.h).
@@ -64,19 +27,31 @@ enum class SettingKind {
     Text,     // used as it is written
 };
 
-// One key of the catalogue: its name in the file, its member, its default
-// (nullptr: the setting has none and stays empty), and the kind of value it holds.
-struct SettingKey {
+// A row of the table: the key, its member, its default (nullptr: the setting has none
+// and stays empty), the kind of value it holds, and its place in each sequence
+// (0: not in it). The columns are explained in settingrows.def.
+struct SettingRow {
     const char* key;
     std::string Settings::*member;
     const char* defaultValue;
     SettingKind kind;
+    int read;
+    int validate;
+    int loadStep;
+    int load;
+    int copy;
+    int save;
 };
 
-// The keys readSettingsFile reads, in the order it reads them.
-std::span<const SettingKey> settingsCatalogue();
+// Every row of the table.
+std::span<const SettingRow> settingRows();
 
-// Reads every catalogue key from the file; widgetHidden is set to "0" whatever the file holds.
+// The rows that have a place in a sequence, in its order: settingsInOrder(&SettingRow::save)
+// are the keys Save writes, in the order it writes them.
+std::vector<const SettingRow*> settingsInOrder(int SettingRow::*place);
+
+// Reads every key of the read sequence from the file; widgetHidden is set to "0"
+// whatever the file holds.
 void readSettingsFile(Settings& settings, const std::string& section, const std::string& file);
 
 // Gives each empty setting its default; present values are kept even when invalid.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace copperkin;
 using copperkin::testing::FakePlatform;
 using copperkin::testing::TempHome;
@@ -19,6 +21,17 @@ Settings loaded(const std::string& fileContent)
     readSettingsFile(settings, "Software\\Copperkin", home.settingsFile());
     validateInputs(settings);
     return settings;
+}
+
+// A sequence's keys in its order, with a blank between two; a load step after its key.
+std::string keysInOrder(int SettingRow::*place, bool withLoadStep = false)
+{
+    std::string keys;
+    for (const SettingRow* row : settingsInOrder(place)) {
+        keys += (keys.empty() ? "" : " ") + std::string(row->key);
+        if (withLoadStep) keys += ":" + std::to_string(row->loadStep);
+    }
+    return keys;
 }
 
 } // namespace
@@ -163,6 +176,53 @@ TEST(Catalogue, EveryKeyIsReadIntoItsOwnMember)
     for (const auto& k : keys) EXPECT_EQ(k.member, std::string("value of ") + k.key);
     EXPECT_EQ(s.widgetHidden, "0"); // read, but never kept across a start
     // The catalogue holds these keys and widgetHidden, and no others.
-    EXPECT_EQ(settingsCatalogue().size(), std::size(keys) + 1);
+    EXPECT_EQ(settingsInOrder(&SettingRow::read).size(), std::size(keys) + 1);
     EXPECT_TRUE(platform.messageBoxes->shown.empty());
+}
+
+// Each sequence walks its settings in exactly this order: start-up reading the keys and
+// giving the defaults, Save copying the controls and writing the keys.
+TEST(Catalogue, EverySequenceKeepsItsOrder)
+{
+    const struct {
+        const char* sequence;
+        int SettingRow::*place;
+        const char* keys;
+    } sequences[] = {
+        {"read", &SettingRow::read,
+         "startup gaugeFunctions planetSelection enableTooltips enableBalloonTooltips showTaskbar gaugeSize "
+         "scrollWheelDirection aspectHidden widgetPosition widgetLandscape widgetPortrait landscapeHoffset "
+         "landscapeYoffset portraitHoffset portraitYoffset vLocationPercPrefValue hLocationPercPrefValue prefsFont "
+         "prefsFontSize prefsFontItalics prefsFontColour enableSounds debug dblClickCommand openFile defaultEditor "
+         "maximiseFormX maximiseFormY lastSelectedTab skinTheme windowLevel preventDragging opacity widgetHidden "
+         "hidingTime ignoreMouse firstTimeRun"},
+        {"validateInputs", &SettingRow::validate,
+         "gaugeFunctions planetSelection startup enableTooltips enableBalloonTooltips showTaskbar gaugeSize "
+         "scrollWheelDirection prefsFont prefsFontSize prefsFontItalics prefsFontColour enableSounds aspectHidden "
+         "widgetPosition widgetLandscape widgetPortrait debug preventDragging windowLevel opacity widgetHidden "
+         "hidingTime ignoreMouse firstTimeRun lastSelectedTab skinTheme"},
+        {"copy", &SettingRow::copy,
+         "enableTooltips enableBalloonTooltips showTaskbar gaugeSize scrollWheelDirection gaugeFunctions startup "
+         "enableSounds debug dblClickCommand openFile defaultEditor aspectHidden widgetPosition widgetLandscape "
+         "widgetPortrait landscapeHoffset landscapeYoffset portraitHoffset portraitYoffset prefsFont prefsFontSize "
+         "windowLevel preventDragging opacity widgetHidden hidingTime ignoreMouse"},
+        {"save", &SettingRow::save,
+         "enableTooltips enableBalloonTooltips showTaskbar gaugeSize scrollWheelDirection gaugeFunctions "
+         "planetSelection aspectHidden widgetPosition widgetLandscape widgetPortrait landscapeHoffset "
+         "landscapeYoffset portraitHoffset portraitYoffset prefsFont prefsFontSize prefsFontItalics prefsFontColour "
+         "windowLevel preventDragging opacity widgetHidden hidingTime ignoreMouse startup enableSounds "
+         "lastSelectedTab debug dblClickCommand openFile defaultEditor maximiseFormX maximiseFormY"},
+    };
+    for (const auto& s : sequences) EXPECT_EQ(keysInOrder(s.place), s.keys) << s.sequence;
+}
+
+// The preferences window fills its controls in this order, each setting in its numbered step.
+TEST(Catalogue, LoadSequenceKeepsItsOrderAndSteps)
+{
+    EXPECT_EQ(keysInOrder(&SettingRow::load, true),
+              "gaugeFunctions:1 startup:1 gaugeSize:2 scrollWheelDirection:3 enableTooltips:4 "
+              "enableBalloonTooltips:4 showTaskbar:4 enableSounds:4 debug:5 dblClickCommand:6 openFile:6 "
+              "defaultEditor:6 prefsFont:8 prefsFontSize:8 aspectHidden:9 widgetPosition:9 widgetLandscape:11 "
+              "widgetPortrait:11 landscapeHoffset:12 landscapeYoffset:12 portraitHoffset:12 portraitYoffset:12 "
+              "windowLevel:13 ignoreMouse:13 preventDragging:13 opacity:14 widgetHidden:15 hidingTime:15");
 }

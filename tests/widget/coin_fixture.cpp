@@ -25,10 +25,10 @@ void CoinFixture::startWith(const SettingsList& settings)
 void CoinFixture::setSettings(const SettingsList& settings)
 {
     for (const auto& [key, value] : settings) {
-        const auto catalogue = settingsCatalogue();
-        const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
-                                        [&](const SettingKey& candidate) { return candidate.key == key; });
-        if (entry == catalogue.end()) throw std::invalid_argument("no setting " + key);
+        const auto rows = settingRows();
+        const auto entry =
+            std::find_if(rows.begin(), rows.end(), [&](const SettingRow& candidate) { return candidate.key == key; });
+        if (entry == rows.end()) throw std::invalid_argument("no setting " + key);
         globals().*entry->member = value;
     }
 }

@@ -13,7 +13,7 @@ PlanetPrefs& PrefsFixture::reopen()
 
 const prefs::Binding& PrefsFixture::control(std::string Settings::*setting)
 {
-    const prefs::Binding* binding = prefs::findBinding(prefs().bindings, setting);
+    const prefs::Binding* binding = prefs().binding(setting);
     if (!binding) throw std::invalid_argument("no control edits this setting");
     return *binding;
 }

@@ -8,6 +8,8 @@
 #include "state/globals.h"
 #include "toolkit/form.h"
 
+#include <algorithm>
+
 using namespace copperkin;
 using copperkin::testing::PrefsFixture;
 
@@ -45,6 +47,27 @@ TEST_F(PrefsLoading, EachControlShowsItsSettingRoundedOrAsWritten)
         reopen();
         EXPECT_EQ(control(c.setting).text(), c.shown) << c.key << "=" << c.stored;
     }
+}
+
+// The table says which settings the window loads and Save copies; the panels say which
+// controls edit them. A setting loaded into no control, or a control whose setting is in
+// neither sequence, would never be shown or never be saved.
+TEST_F(PrefsLoading, EachLoadedSettingHasOneControlAndEveryControlIsLoaded)
+{
+    startWith({});
+    const auto keyOf = [](std::string Settings::*member) {
+        for (const SettingRow& row : settingRows())
+            if (row.member == member) return std::string(row.key);
+        return std::string("a setting without a row");
+    };
+    std::vector<std::string> bound;
+    for (const prefs::Panel* panel : prefs().panels())
+        for (const prefs::Binding& binding : panel->bindings) bound.push_back(keyOf(binding.setting));
+    std::vector<std::string> loaded;
+    for (const SettingRow* row : settingsInOrder(&SettingRow::load)) loaded.emplace_back(row->key);
+    std::sort(bound.begin(), bound.end());
+    std::sort(loaded.begin(), loaded.end());
+    EXPECT_EQ(bound, loaded);
 }
 
 TEST_F(PrefsLoading, ListsReadAsDesigned)

@@ -61,6 +61,17 @@ AboutPanel::AboutPanel(QWidget* form, PanelHost& panelHost)
     connect(btnUpdate, &QPushButton::clicked, this, &AboutPanel::btnUpdate_Click);
     connect(frame, &Frame::MouseMove, fraScrollbarCover, &QWidget::show);
     offersMenu(frame);
+
+    tooltips = {
+        {btnAboutDebugInfo, QStringLiteral("This gives access to the debugging tool")},
+        {btnFacebook, QStringLiteral("This will link you to the our Copperkin program users Group.")},
+        {btnUpdate, QStringLiteral("Here you can visit the update location where you can download new versions of the "
+                                   "programs.")},
+        {btnDonate, QStringLiteral("Buy me a Kofi! This button opens a browser window and connects to Kofi donation "
+                                   "page")},
+    };
+    explainsItself(&Settings::enableTooltips, QStringLiteral("Help on the About Tab"),
+                   QStringLiteral("The About tab tells you all about this program: who made it, with what, and how."));
 }
 
 bool AboutPanel::eventFilter(QObject* watched, QEvent* event)

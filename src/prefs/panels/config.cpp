@@ -46,6 +46,30 @@ ConfigPanel::ConfigPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pane
     connect(chkShowTaskbar, &CheckBox::Click, this, &ConfigPanel::chkShowTaskbar_Click);
     offersMenu(frame);
     offersMenu(innerFrame);
+
+    bindings = {
+        {sliGaugeSize, &Settings::gaugeSize},
+        {cmbScrollWheelDirection, &Settings::scrollWheelDirection},
+        // The help over the controls, and the taskbar button.
+        {chkEnableTooltips, &Settings::enableTooltips},
+        {chkEnableBalloonTooltips, &Settings::enableBalloonTooltips},
+        {chkShowTaskbar, &Settings::showTaskbar},
+    };
+    lists = {{cmbScrollWheelDirection, {"up", "down"}}};
+    tooltips = {
+        {sliGaugeSize, QStringLiteral("Adjust to a percentage of the original size. Any adjustment in size takes place "
+                                      "instantly (you can also use Ctrl+Mousewheel hovering over the planet itself).")},
+        {cmbScrollWheelDirection,
+         QStringLiteral("To change the direction of the mouse scroll wheel when resiziing the planet gauge.")},
+        {chkEnableTooltips, QStringLiteral("Check the box to enable tooltips for all controls on the main program")},
+        {chkEnableBalloonTooltips,
+         QStringLiteral("Check the box to enable larger balloon tooltips for all controls on the main program")},
+        {chkShowTaskbar, QStringLiteral("Check the box to show the widget in the taskbar")},
+    };
+    explainsItself(&Settings::enableTooltips, QStringLiteral("Help on Configuration"),
+                   QStringLiteral("The configuration panel is the location for optional configuration items. These "
+                                  "items change how planet operates, configure them to suit your needs and your mode "
+                                  "of operation."));
 }
 
 void ConfigPanel::sliGaugeSize_Change()

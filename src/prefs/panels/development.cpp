@@ -61,6 +61,26 @@ DevelopmentPanel::DevelopmentPanel(QWidget* form, PanelHost& panelHost)
     connect(btnDefaultEditor, &QPushButton::clicked, this, &DevelopmentPanel::btnDefaultEditor_Click);
     offersMenu(frame);
     offersMenu(innerFrame);
+
+    bindings = {
+        {cmbDebug, &Settings::debug},
+        {txtDblClickCommand, &Settings::dblClickCommand},
+        {txtOpenFile, &Settings::openFile},
+        {txtDefaultEditor, &Settings::defaultEditor},
+    };
+    lists = {{cmbDebug, {"Debug OFF", "Debug ON"}}};
+    tooltips = {
+        {txtDblClickCommand, QString::fromUtf8(texts::kCommandTip)},
+        {btnOpenFile, QStringLiteral("Click to select a particular file for the gauge to run or open when "
+                                     "double-clicked.")},
+        {txtOpenFile, QStringLiteral("Enter a particular file for the gauge to run or open when double-clicked.")},
+        {cmbDebug, QStringLiteral("Choose to set debug mode.")},
+        {btnDefaultEditor, QStringLiteral("Click to select the development project file in order to edit the program - "
+                                          "You need to have access to the source!")},
+    };
+    explainsItself(&Settings::enableBalloonTooltips, QStringLiteral("Help on the Development Tab"),
+                   QStringLiteral("This tab contains elements that will assist in debugging and developing this "
+                                  "program further. "));
 }
 
 void DevelopmentPanel::cmbDebug_Click()

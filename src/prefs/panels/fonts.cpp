@@ -49,6 +49,38 @@ FontsPanel::FontsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelH
     connect(btnPrefsFont, &QPushButton::clicked, this, &FontsPanel::btnPrefsFont_Click);
     offersMenu(frame);
     offersMenu(innerFrame);
+
+    bindings = {
+        {txtPrefsFont, &Settings::prefsFont},
+        {txtPrefsFontSize, &Settings::prefsFontSize},
+    };
+    const QString fontSuggestion =
+        QStringLiteral("We suggest Centurion Light SF at 8pt - which you will find in the Copperkin program folder");
+    const QString fontSize = QStringLiteral("Choose a font size that fits the text boxes");
+    const QString currentSize =
+        QStringLiteral("Disabled for manual input. Shows the current font size when form resizing is enabled.");
+    tooltips = {
+        {btnPrefsFont, QStringLiteral("The Font Selector.")},
+        {txtPrefsFont, QStringLiteral("Disabled for manual input. Choose a font via the font selector to be used only "
+                                      "for this preferences window")},
+        {txtPrefsFontSize, fontSize},
+        {lblFontSizeLabel, fontSize},
+        {lblFontLabel, fontSuggestion},
+        {lblFontNote, fontSuggestion},
+        {txtPrefsFontCurrentSize, currentSize},
+        {lblCurrentFontsTab, currentSize},
+    };
+    explainsItself(&Settings::enableBalloonTooltips, QStringLiteral("Help on Setting the Fonts"),
+                   QStringLiteral("This tab allows you to set a specific font for the preferences only as there are no "
+                                  "textual elements in the main program. We suggest Centurion Light SF at 8pt, which "
+                                  "you will find bundled in the razOz program folder. Choose a small 8pt font for "
+                                  "each."));
+    addBalloon(txtPrefsFontCurrentSize, &Settings::enableBalloonTooltips,
+               QStringLiteral("Help on Setting the Font size Dynamically"),
+               QStringLiteral("This is a read-only text box. It displays the current font as set when dynamic form "
+                              "resizing is enabled. Drag the right hand corner of the window downward and the form "
+                              "will auto-resize. This text box will display the resized font currently in operation "
+                              "for informational purposes only."));
 }
 
 void FontsPanel::btnPrefsFont_Click()

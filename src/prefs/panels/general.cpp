@@ -17,19 +17,19 @@ GeneralPanel::GeneralPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pa
     savesOnly(chkGaugeFunctions, &CheckBox::Click);
     offersMenu(frame);
     offersMenu(innerFrame);
-}
 
-SoundsPanel::SoundsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelHost, QStringLiteral("Sounds"))
-{
-    addRowLabel(QStringLiteral("Audio :"), 300);
-    chkEnableSounds = inColumn(new CheckBox(QStringLiteral("Enable Sounds for the Animations "), innerFrame), 300);
-    addNote(QStringLiteral("When checked, this box enables all the sounds used during any animation/interaction "
-                           "with the main program."),
-            700, 3);
-
-    savesOnly(chkEnableSounds, &CheckBox::Click);
-    offersMenu(frame);
-    offersMenu(innerFrame);
+    bindings = {
+        {chkGaugeFunctions, &Settings::gaugeFunctions},
+        {chkGenStartup, &Settings::startup},
+    };
+    tooltips = {
+        {chkGenStartup, QString::fromUtf8(texts::kStartAtLoginTip)},
+        {chkGaugeFunctions,
+         QStringLiteral("When checked this box enables any functionality. Any adjustment takes place instantly. ")},
+    };
+    explainsItself(&Settings::enableBalloonTooltips, QStringLiteral("Help on Essential Configuration"),
+                   QStringLiteral("The General Panel contains the most important user-configurable items required for "
+                                  "the program to operate correctly."));
 }
 
 } // namespace copperkin::prefs

@@ -27,6 +27,25 @@ QLabel* Panel::addNote(const QString& text, int top, int lines, int left)
     return addLabel(innerFrame, text, left, top, kInnerWidth - left - 120, lines * kNoteLine);
 }
 
+void Panel::showTooltips(bool on) const { prefs::showTooltips(tooltips, on); }
+
+void Panel::fillLists()
+{
+    for (const auto& [list, entries] : lists) {
+        const QSignalBlocker quiet(list); // appending selects nothing and notifies nobody
+        for (const char* entry : entries)
+            guarded({"populatePrefsComboBoxes", "Form planetPrefs"},
+                    [&] { list->addItem(QString::fromLatin1(entry)); });
+        list->setCurrentIndex(-1);
+    }
+}
+
+void Panel::explainsItself(std::string Settings::*setting, const QString& title, const QString& text)
+{
+    addBalloon(frame, setting, title, text);
+    if (innerFrame) addBalloon(innerFrame, setting, title, text);
+}
+
 void Panel::offersMenu(Frame* menuFrame)
 {
     connect(menuFrame, &Frame::MouseDown, this, [this](int button) {

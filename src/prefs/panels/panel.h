@@ -2,15 +2,17 @@
 // What every panel of the preferences window has: its frame on the form, the
 // inner frame that carries its controls, and the host it reports to. Controls
 // are placed in twips inside the inner frame: a row label on the left, the
-// control beside it, a descriptive note under it.
+// control beside it, a descriptive note under it. Each panel says which setting
+// each of its controls edits, and gives their tooltips, list entries and balloons.
 #include "core/vberror.h"
 #include "platform/services.h"
+#include "prefs/bindings.h"
+#include "prefs/controlhelp.h"
 #include "prefs/controls.h"
 
 #include <QObject>
 
-namespace copperkin {
-}
+#include <vector>
 
 namespace copperkin::prefs {
 
@@ -42,6 +44,14 @@ public:
 
     // Sets the panel's height (twips) and the inner frame's with it.
     void setHeightTwips(int height);
+
+    // Which setting each of its controls edits.
+    std::vector<Binding> bindings;
+
+    // Its controls' tooltips, on or off with the window's.
+    void showTooltips(bool on) const;
+    // Fills its lists with their entries, once, when the window loads.
+    void fillLists();
 
 protected:
     static constexpr int kLabelWidth = 2250;
@@ -80,6 +90,16 @@ protected:
     }
     // A right-button press on the frame pops the window's menu up.
     void offersMenu(Frame* frame);
+
+    struct ListEntries {
+        ComboBox* list;
+        std::vector<const char*> entries;
+    };
+    std::vector<Tooltip> tooltips;
+    std::vector<ListEntries> lists;
+    // The balloon over the panel, on its frame and on the inner frame, which explains
+    // itself like its panel.
+    void explainsItself(std::string Settings::*setting, const QString& title, const QString& text);
 
     PanelHost& host;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The eight panels of the preferences window, each owning its controls and the
-// handlers that act on them.
+// The eight panels of the preferences window, each owning its controls, the
+// handlers that act on them, which setting each edits and the help they give.
 #include "prefs/panels/panel.h"
 #include "util/platformtexts.h"
 

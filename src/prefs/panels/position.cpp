@@ -62,6 +62,66 @@ PositionPanel::PositionPanel(QWidget* form, PanelHost& panelHost) : Panel(form, 
     connect(chkPreventDragging, &CheckBox::Click, this, &PositionPanel::chkPreventDragging_Click);
     // The outer frame has no menu of its own; only the inner one offers it.
     offersMenu(innerFrame);
+
+    bindings = {
+        {cmbAspectHidden, &Settings::aspectHidden},
+        {cmbWidgetPosition, &Settings::widgetPosition},
+        {cmbWidgetLandscape, &Settings::widgetLandscape},
+        {cmbWidgetPortrait, &Settings::widgetPortrait},
+        // The places of a coin locked in either orientation.
+        {txtLandscapeHoffset, &Settings::landscapeHoffset},
+        {txtLandscapeVoffset, &Settings::landscapeYoffset},
+        {txtPortraitHoffset, &Settings::portraitHoffset},
+        {txtPortraitYoffset, &Settings::portraitYoffset},
+        {chkPreventDragging, &Settings::preventDragging},
+    };
+    lists = {
+        {cmbAspectHidden, {"none", "portrait", "landscape"}},
+        {cmbWidgetPosition, {"disabled", "enabled"}},
+        {cmbWidgetLandscape, {"disabled", "enabled"}},
+        {cmbWidgetPortrait, {"disabled", "enabled"}},
+    };
+    tooltips = {
+        {lblAspectNote,
+         QStringLiteral("Tablets only. Don't fiddle with this unless you really know what you are doing. Here you can "
+                        "choose whether this planet widget is hidden by default in either landscape or portrait mode "
+                        "or not at all. This option allows you to have certain widgets that do not obscure the screen "
+                        "in either landscape or portrait. If you accidentally set it so you can't find your widget on "
+                        "screen then change the setting here to NONE."),
+         /*keptWhenOff=*/true},
+        {chkPreventDragging, QStringLiteral("Checking this box turns off the ability to drag the program with the "
+                                            "mouse. The locking in position effect takes place instantly.")},
+        {txtPortraitHoffset,
+         QStringLiteral("Field to hold the horizontal offset for the widget position in portrait mode.")},
+        {txtPortraitYoffset,
+         QStringLiteral("Field to hold the vertical offset for the widget position in portrait mode.")},
+        {txtLandscapeHoffset,
+         QStringLiteral("Field to hold the horizontal offset for the widget position in landscape mode.")},
+        {txtLandscapeVoffset,
+         QStringLiteral("Field to hold the vertical offset for the widget position in landscape mode.")},
+        {cmbWidgetLandscape,
+         QStringLiteral("The widget can be locked into landscape mode, it ensures that the widget always appears where "
+                        "you want it to. Using the fields below, you can assign a default x/y position for Landscape "
+                        "mode. ")},
+        {cmbWidgetPortrait,
+         QStringLiteral("The widget can be locked into portrait mode, it ensures that the widget always appears where "
+                        "you want it to. Using the fields below, you can assign a default x/y position for portrait "
+                        "mode. ")},
+        {cmbWidgetPosition,
+         QStringLiteral("Tablets only. The widget can be positioned proportionally when switching between "
+                        "portrait/landscape. If you want to enable this, disable the options below.")},
+        {cmbAspectHidden,
+         QStringLiteral(" Here you can choose whether the widget is hidden by default in either landscape or portrait "
+                        "mode or not at all. This allows you to have certain widgets that do not obscure the screen in "
+                        "one mode or another. If you accidentally set it so you can't find it on screen then change "
+                        "the setting here to none.")},
+    };
+    // The frame and its inner frame each follow a setting of their own.
+    const QString positioning = QStringLiteral(
+        "This tab allows you to determine the X and Y positioning of your widget in landscape and portrait screen "
+        "modes. Best left well alone unless you use Windows on a tablet.");
+    addBalloon(frame, &Settings::enableTooltips, QStringLiteral("Help on Tablet Positioning"), positioning);
+    addBalloon(innerFrame, &Settings::enableBalloonTooltips, QStringLiteral("Help on Tablet Positioning"), positioning);
 }
 
 void PositionPanel::cmbAspectHidden_Click()

@@ -50,6 +50,35 @@ WindowPanel::WindowPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pane
     savesOnly(cmbHidingTime, &ComboBox::Click);
     offersMenu(frame);
     offersMenu(innerFrame);
+
+    bindings = {
+        {cmbWindowLevel, &Settings::windowLevel},
+        {chkIgnoreMouse, &Settings::ignoreMouse},
+        {sliOpacity, &Settings::opacity},
+        // Hidden now, and for how long a hiding from the menu lasts.
+        {chkWidgetHidden, &Settings::widgetHidden},
+        {cmbHidingTime, &Settings::hidingTime},
+    };
+    lists = {
+        {cmbWindowLevel, {"Keep below all other windows", "Normal", "Keep on top of other windows"}},
+        {cmbHidingTime, {"1 minute", "5 minutes", "10 minutes", "20 minutes", "30 minutes", "I hour"}},
+    };
+    tooltips = {
+        {cmbWindowLevel, QStringLiteral("You can determine the window position here. Set to bottom to keep the widget "
+                                        "below other windows.")},
+        {chkIgnoreMouse, QStringLiteral("Checking this box causes the program to ignore all mouse events.")},
+        {sliOpacity, QStringLiteral("Set the transparency of the program. Any change in opacity takes place "
+                                    "instantly.")},
+        {cmbHidingTime, QStringLiteral(".")},
+    };
+    explainsItself(
+        &Settings::enableTooltips, QStringLiteral("Help on Widget Engine Quirk Mode Options"),
+        QStringLiteral("Opacity and window level are unusual settings for a Windows program. They are here because "
+                       "this widget follows the ways of the classic desktop widget engines, where every widget had "
+                       "them: you could fade a widget into the wallpaper or keep it above or below every other "
+                       "window. Whether they are of much use on a modern desktop is doubtful; they remain as an "
+                       "experiment in how such a feature can be made to work, and you may find a use for them. "
+                       "Change them and watch the widget: the effect is immediate, and Save keeps it."));
 }
 
 void WindowPanel::sliOpacity_Change()
