@@ -24,42 +24,47 @@ void confirmAndOpenLink(const std::string& question, const std::string& address,
     platform::shellExecute({owner, "Open", address, "", programFolder(), 1});
 }
 
+namespace {
+
+// A link command: its question and address, errors reported as the given procedure's.
+void guardedLink(const ErrorSite& site, const char* question, const char* address, platform::WindowHandle owner)
+{
+    guarded(site, [&] { confirmAndOpenLink(question, address, owner); });
+}
+
+} // namespace
+
 void mnuCoffee_ClickEvent(platform::WindowHandle owner)
 {
-    guarded({"mnuCoffee_ClickEvent", "Module Module1"}, [owner] {
-        confirmAndOpenLink(" Help support the creation of more widgets like this, DO send us a coffee! This button "
-                           "opens a browser window and connects to the Kofi donate page for this widget). Will you be "
-                           "kind and proceed?",
-                           links::kDonate, owner);
-    });
+    guardedLink({"mnuCoffee_ClickEvent", "Module Module1"},
+                " Help support the creation of more widgets like this, DO send us a coffee! This button opens a "
+                "browser window and connects to the Kofi donate page for this widget). Will you be kind and proceed?",
+                links::kDonate, owner);
 }
 
 void mnuSupport_ClickEvent(platform::WindowHandle owner)
 {
-    guarded({"mnuSupport_ClickEvent", "Module Module1"}, [owner] {
-        confirmAndOpenLink("Visiting the support page - this button opens a browser window and connects to our Github "
-                           "issues page where you can send us a support query. Proceed?",
-                           links::kSupport, owner);
-    });
+    guardedLink({"mnuSupport_ClickEvent", "Module Module1"},
+                "Visiting the support page - this button opens a browser window and connects to our Github issues "
+                "page where you can send us a support query. Proceed?",
+                links::kSupport, owner);
 }
 
 void mnuFacebook_ClickEvent(platform::WindowHandle owner)
 {
-    guarded({"mnuFacebook_Click", "form menuForm"}, [owner] {
-        confirmAndOpenLink("Visiting the Facebook chat page - this button opens a browser window and connects to our "
-                           "Facebook chat page. Proceed?",
-                           links::kChat, owner);
-    });
+    guardedLink({"mnuFacebook_Click", "form menuForm"},
+                "Visiting the Facebook chat page - this button opens a browser window and connects to our Facebook "
+                "chat page. Proceed?",
+                links::kChat, owner);
 }
 
 void mnuLatest_ClickEvent(platform::WindowHandle owner)
 {
-    guarded({"mnuLatest_Click", "form menuForm"}, [owner] {
-        confirmAndOpenLink("Download latest version of the program from github - this button opens a browser window "
-                           "and connects to the widget download page where you can check and download the latest "
-                           "SETUP.EXE file). Proceed?",
-                           links::kLatestRelease, owner);
-    });
+    guardedLink({"mnuLatest_Click", "form menuForm"},
+                "Download latest version of the program from github - this button opens a browser window and "
+                "connects to the widget download page where you can check and download the latest SETUP.EXE file). "
+                "Proceed?",
+                links::kLatestRelease, owner);
 }
 
 void openHelpFile(platform::WindowHandle owner, const std::string& missingMessage)
