@@ -1,5 +1,6 @@
 #include "startup/modmain.h"
 
+#include "core/freememory.h"
 #include "core/paths.h"
 #include "core/vberror.h"
 #include "lifecycle/lifecycle.h"
@@ -17,11 +18,17 @@
 #include "widget/mainwindow.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <utility>
 
 namespace copperkin {
+
+namespace {
+// Long enough for the coin's first paint, which decodes its picture, to be over.
+constexpr int kSettledMs = 1000;
+} // namespace
 
 void Main(const std::string& arguments)
 {
@@ -53,6 +60,7 @@ void main_routine()
         checkFirstTime();
         configureTimers();
         loadPlanetPrefsHidden();
+        QTimer::singleShot(kSettledMs, [] { returnFreedMemory(); });
 
         toolkit::FormFactory& forms = Cairo()->widgetForms();
         if (forms.messageLoopState() == 0) forms.runMessageLoop();
