@@ -11,6 +11,8 @@
 #include "widget/cwplanet.h"
 #include "widget/frmtimer.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -86,11 +88,23 @@ void unloadAllForms(bool endProcessAfter)
 
 void reloadWidget()
 {
-    constexpr ErrorSite site{"reloadWidget", "Module Module1"};
+    static constexpr ErrorSite site{"reloadWidget", "Module Module1"};
     guarded(site, [] { unloadAllForms(false); });
-    guarded(site, [] {
-        if (StartupSequence sequence = startupSequence()) sequence();
-    });
+    // The start-up runs again once the unloaded forms are gone, after the current event:
+    // built into the room they leave, the new ones do not spread the heap at every reload.
+    // Reloads asked for before then come to one.
+    static bool pending = false;
+    if (pending) return;
+    pending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            pending = false;
+            guarded(site, [] {
+                if (StartupSequence sequence = startupSequence()) sequence();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace copperkin
