@@ -1,5 +1,7 @@
 #include "toolkit/imagelist.h"
 
+#include "core/freememory.h"
+
 #include <QImageReader>
 
 #include <iterator>
@@ -84,7 +86,11 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
     if (size.isEmpty()) return nullptr;
     QImage copy = image(key);
     if (copy.isNull()) return nullptr;
-    if (copy.size() != size) copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (copy.size() != size) {
+        copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The full-size pixels just freed may lie in the heap, which would keep them.
+        returnFreedMemory();
+    }
     scaledCopies_.push_front({key, size, std::move(copy), std::nullopt});
     int kept = 0;
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end();)
