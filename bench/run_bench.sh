@@ -188,8 +188,15 @@ for ((i = 0; i < 2 * runs; i++)); do
 done | medians >"$work/notch"
 printf '%-34s %10s\n' "Ctrl+wheel notch to saved file (ms)" "$(figure notch_ms "$(cat "$work/notch")")"
 
-# Reloads (F5 on the coin) in a row: the resident memory after every hundred. A
-# reload replaces the coin's window; the next F5 goes to the new one once it is settled.
+stop "$pid"
+
+# Reloads (F5 on the coin) in a row, in a fresh start: the resident memory after every
+# hundred against that at start. A reload replaces the coin's window; the next F5 goes to
+# the new one once it is settled.
+seed_settings
+launched="$("$build/bench/xprobe" launch "$build/bin/copperkin")"
+pid="$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$launched")"
+pids+=("$pid")
 coin_window() { xdotool search --onlyvisible --pid "$pid" --name '^planet Widget$' 2>/dev/null | head -n1; }
 # The coin's window other than $1 once it stays the same for a moment; at most 20 s.
 settled_coin_window() {
@@ -214,7 +221,7 @@ settled_coin_window() {
 readonly SETTLE_S=2
 memory=()
 window="$(settled_coin_window "")"
-sleep "$SETTLE_S"
+sleep "$START_S"
 at_start="$(rss_kb "$pid")"
 for ((i = 1; i <= RELOADS; i++)); do
     # Now and then a window that stood still for the settling moment is replaced all the
@@ -228,8 +235,8 @@ for ((i = 1; i <= RELOADS; i++)); do
     fi
 done
 stop "$pid"
-echo "resident memory (kB) before the reloads: $at_start; after every 100 of $RELOADS: ${memory[*]}"
+echo "resident memory (kB) at ${START_S} s: $at_start; after every 100 of $RELOADS reloads: ${memory[*]}"
 awk -v first="$at_start" -v last="${memory[-1]}" 'BEGIN {
     growth = last - first
-    printf "growth over %d reloads: %d kB (%.1f %%): %s (within 2 %% of the memory before them)\n", '"$RELOADS"', growth,
+    printf "growth over %d reloads: %d kB (%.1f %%): %s (within 2 %% of the memory at start)\n", '"$RELOADS"', growth,
         100 * growth / first, (growth <= 0.02 * first ? "met" : "MISSED") }'
