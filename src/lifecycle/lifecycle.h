@@ -9,7 +9,8 @@ namespace copperkin {
 void Form_Unload();
 // Takes every window and widget down; with endProcess the process then ends.
 void unloadAllForms(bool endProcess);
-// Takes everything down and runs the start-up sequence again inside the running loop.
+// Takes everything down and, from the running loop once the old forms are deleted,
+// runs the start-up sequence again.
 void reloadWidget();
 
 // The start-up sequence that a reload runs again; set by the sequence itself.
