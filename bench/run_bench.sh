@@ -126,6 +126,8 @@ outside_run() {
     pids+=("$pid")
     sleep "$(awk -v m="$mapped_ms" -v s="$START_S" 'BEGIN { print (s * 1000 - m) / 1000 }')"
     rss="$(rss_kb "$pid")" start_cpu="$(cpu_ms "$pid")" start_switches="$(main_thread_switches "$pid")"
+    # Where that memory is, from the first run of each program.
+    [[ -e "$work/map-$(basename "$1")" ]] || bash "$(dirname "$0")/memory_map.sh" "$pid" 14 >"$work/map-$(basename "$1")"
     sleep "$IDLE_S"
     echo "mapped_ms=$mapped_ms rss_kb=$rss start_cpu_ms=$start_cpu" \
         "idle_cpu_ms=$(awk -v a="$(cpu_ms "$pid")" -v b="$start_cpu" 'BEGIN { print a - b }')" \
@@ -160,13 +162,19 @@ outside_row() {
         "$(awk -v a="$ours" -v b="$conky_value" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')" \
         "$verdict"
 }
-outside_row "launch to mapped window (ms)" mapped_ms x1.15
-outside_row "resident memory at ${START_S} s (kB)" rss_kb x1.25
-outside_row "CPU time, first ${START_S} s (ms)" start_cpu_ms ""
-outside_row "CPU time, next ${IDLE_S} s idle (ms)" idle_cpu_ms ""
+outside_row "launch to mapped window (ms)" mapped_ms x0.60
+outside_row "resident memory at ${START_S} s (kB)" rss_kb x1.0
+outside_row "CPU time, first ${START_S} s (ms)" start_cpu_ms x1.1
+outside_row "CPU time, next ${IDLE_S} s idle (ms)" idle_cpu_ms 0
 # The program's own timers: the screen poll every 2.5 s, the unhide poll every 6 s,
-# and the preferences window's position save every 10 s while it is loaded (hidden).
-outside_row "main-thread wake-ups, ${IDLE_S} s idle" idle_wakeups "$((IDLE_S * 10 / 25 + IDLE_S / 6 + IDLE_S / 10))"
+# and the preferences window's position save every 10 s while it is loaded (hidden);
+# in 30 s they come to 18 wake-ups.
+outside_row "main-thread wake-ups, ${IDLE_S} s idle" idle_wakeups 18
+echo
+echo "Resident memory at ${START_S} s by mapping (kB), first run of each:"
+paste -d' ' <(awk '{ printf "%-42s\n", $1 " " $2 }' "$work/map-$(basename "$build/bin/copperkin")") \
+    <(awk '{ print $1 " " $2 }' "$work/map-reference_coin") |
+    awk 'BEGIN { printf "%-42s %s\n", "Copperkin", "Qt floor" } { print }'
 
 # Ctrl+wheel notches on the coin (at its centre, zoom 0.25), alternately up and down.
 seed_settings
@@ -180,8 +188,15 @@ for ((i = 0; i < 2 * runs; i++)); do
 done | medians >"$work/notch"
 printf '%-34s %10s\n' "Ctrl+wheel notch to saved file (ms)" "$(figure notch_ms "$(cat "$work/notch")")"
 
-# Reloads (F5 on the coin) in a row: the resident memory after every hundred. A
-# reload replaces the coin's window; the next F5 goes to the new one once it is settled.
+stop "$pid"
+
+# Reloads (F5 on the coin) in a row, in a fresh start: the resident memory after every
+# hundred against that at start. A reload replaces the coin's window; the next F5 goes to
+# the new one once it is settled.
+seed_settings
+launched="$("$build/bench/xprobe" launch "$build/bin/copperkin")"
+pid="$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$launched")"
+pids+=("$pid")
 coin_window() { xdotool search --onlyvisible --pid "$pid" --name '^planet Widget$' 2>/dev/null | head -n1; }
 # The coin's window other than $1 once it stays the same for a moment; at most 20 s.
 settled_coin_window() {
@@ -201,19 +216,27 @@ settled_coin_window() {
     fi
     return 1
 }
+# Memory is read once a reload has settled: after the coin's first paint, which decodes
+# its picture, and after the program has given back what that passing work freed.
+readonly SETTLE_S=2
 memory=()
 window="$(settled_coin_window "")"
+sleep "$START_S"
+at_start="$(rss_kb "$pid")"
 for ((i = 1; i <= RELOADS; i++)); do
     # Now and then a window that stood still for the settling moment is replaced all the
     # same before the key reaches it, and xdotool dies of the X error. The coin was
     # reloaded either way: the loop goes on with the window that replaced it.
     xdotool key --window "$window" F5 2>/dev/null || true
     window="$(settled_coin_window "$window")"
-    ((i % 100)) || memory+=("$(rss_kb "$pid")")
+    if ((i % 100 == 0)); then
+        sleep "$SETTLE_S"
+        memory+=("$(rss_kb "$pid")")
+    fi
 done
 stop "$pid"
-echo "resident memory (kB) after every 100 of $RELOADS reloads: ${memory[*]}"
-awk -v first="${memory[0]}" -v last="${memory[-1]}" 'BEGIN {
+echo "resident memory (kB) at ${START_S} s: $at_start; after every 100 of $RELOADS reloads: ${memory[*]}"
+awk -v first="$at_start" -v last="${memory[-1]}" 'BEGIN {
     growth = last - first
-    printf "growth after the first hundred: %d kB (%.1f %%): %s (flat: within 2 %%)\n", growth, 100 * growth / first,
-        (growth <= 0.02 * first ? "met" : "MISSED") }'
+    printf "growth over %d reloads: %d kB (%.1f %%): %s (within 2 %% of the memory at start)\n", '"$RELOADS"', growth,
+        100 * growth / first, (growth <= 0.02 * first ? "met" : "MISSED") }'

@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #ifdef _WIN32
@@ -111,14 +109,26 @@ bool directoryExists(const std::string& path)
     return fs::is_directory(toPath(path), error);
 }
 
+// With the C library's files, not a stream: the program reads its settings at every
+// start, and a stream would bring the C++ library's locale and stream machinery into
+// its memory for that alone.
 bool readWholeFile(const std::string& path, std::string& content)
 {
-    std::ifstream in(toPath(path), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    content = std::move(buffer).str();
-    return !in.bad();
+#ifdef _WIN32
+    std::FILE* file = _wfopen(toPath(path).c_str(), L"rb");
+#else
+    std::FILE* file = std::fopen(toPath(path).c_str(), "rb");
+#endif
+    if (!file) return false;
+    std::string read;
+    char chunk[8192];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) read.append(chunk, count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return false;
+    content = std::move(read);
+    return true;
 }
 
 namespace {

@@ -21,15 +21,31 @@ namespace {
 void loadInto(QPixmap& picture, const std::string& path)
 {
     QPixmap loaded;
-    if (fileExists(path) && loaded.load(QString::fromStdString(path))) picture = loaded;
+    if (!path.empty() && loaded.load(QString::fromStdString(path))) picture = loaded;
 }
 } // namespace
 
 void TabIcon::loadPictures(const std::string& normalPath, const std::string& pressedPath)
 {
-    loadInto(normal_, normalPath);
-    loadInto(pressedPicture_, pressedPath);
+    // A missing file keeps the picture before it, whether read already or not yet.
+    if (fileExists(normalPath)) normalPath_ = normalPath;
+    if (fileExists(pressedPath)) pressedPath_ = pressedPath;
+    unread_ = true;
+    if (isVisible()) readPictures();
+}
+
+void TabIcon::readPictures()
+{
+    unread_ = false;
+    loadInto(normal_, normalPath_);
+    loadInto(pressedPicture_, pressedPath_);
     setPixmap(pressed_ ? pressedPicture_ : normal_);
+}
+
+void TabIcon::showEvent(QShowEvent* event)
+{
+    if (unread_) readPictures();
+    QLabel::showEvent(event);
 }
 
 void TabIcon::setPressed(bool pressed)

@@ -18,7 +18,9 @@ class TabIcon : public QLabel {
     Q_OBJECT
 public:
     explicit TabIcon(QWidget* parent);
-    // Loads the two pictures; a missing or unreadable file keeps the old picture.
+    // Takes the two pictures' files, read when the icon shows: the window is loaded
+    // hidden at start and may never be opened. A missing or unreadable file keeps
+    // the old picture.
     void loadPictures(const std::string& normalPath, const std::string& pressedPath);
     bool pressed() const { return pressed_; }
     void setPressed(bool pressed);
@@ -30,8 +32,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void readPictures();
+
+    std::string normalPath_;
+    std::string pressedPath_;
+    bool unread_ = false;
     QPixmap normal_;
     QPixmap pressedPicture_;
     bool pressed_ = false;

@@ -9,6 +9,8 @@
 #include "startup/modmain.h"
 #include "startup/single_instance.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -70,9 +72,21 @@ void unloadAllForms(bool endProcessAfter)
 
 void reloadWidget()
 {
-    constexpr ErrorSite site{"reloadWidget", "Module Module1"};
+    static constexpr ErrorSite site{"reloadWidget", "Module Module1"};
     guarded(site, [] { unloadAllForms(false); });
-    guarded(site, [] { main_routine(); });
+    // The start-up runs again once the unloaded forms are gone, after the current event:
+    // built into the room they leave, the new ones do not spread the heap at every reload.
+    // Reloads asked for before then come to one.
+    static bool pending = false;
+    if (pending) return;
+    pending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            pending = false;
+            guarded(site, [] { main_routine(); });
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace copperkin

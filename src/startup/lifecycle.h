@@ -8,7 +8,8 @@ namespace copperkin {
 void Form_Unload();
 // Takes every window and widget down; with endProcess the process then ends.
 void unloadAllForms(bool endProcess);
-// Takes everything down and runs the start-up sequence again inside the running loop.
+// Takes everything down and, from the running loop once the old forms are deleted,
+// runs the start-up sequence again.
 void reloadWidget();
 
 // Ends the process, exit status 0. Only the first call counts: once the end has

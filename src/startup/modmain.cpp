@@ -2,6 +2,7 @@
 
 #include "about/cwabout.h"
 #include "coin/coin.h"
+#include "core/freememory.h"
 #include "core/paths.h"
 #include "core/vberror.h"
 #include "menu/menuform.h"
@@ -16,12 +17,16 @@
 #include "toolkit/entry.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <utility>
 
 namespace copperkin {
 namespace {
+
+// Long enough for the coin's first paint, which decodes its picture, to be over.
+constexpr int kSettledMs = 1000;
 
 // The coin and the menu sit below the windows and the start-up they ask things of.
 void handEventsDown()
@@ -68,6 +73,7 @@ void main_routine()
         checkFirstTime();
         configureTimers();
         loadPlanetPrefsHidden();
+        QTimer::singleShot(kSettledMs, [] { returnFreedMemory(); });
 
         toolkit::FormFactory& forms = Cairo()->widgetForms();
         if (forms.messageLoopState() == 0) forms.runMessageLoop();

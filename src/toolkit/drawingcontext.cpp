@@ -8,11 +8,12 @@ namespace copperkin::toolkit {
 
 void DrawingContext::renderImage(const QString& key, double x, double y, double width, double height, double alpha)
 {
-    const QImage original = images_.image(key);
-    if (original.isNull() || alpha <= 0) return;
+    if (alpha <= 0) return;
+    const QSize natural = images_.size(key);
+    if (natural.isEmpty()) return;
     if (width == 0 && height == 0) {
-        width = original.width();
-        height = original.height();
+        width = natural.width();
+        height = natural.height();
     }
     const QTransform transform = painter_.worldTransform();
     const QRectF target = transform.mapRect(QRectF(x, y, width, height));
@@ -32,7 +33,7 @@ void DrawingContext::renderImage(const QString& key, double x, double y, double 
         notePainted(images_.scaledVisibleRegion(key, deviceSize).translated(deviceCorner));
     } else {
         painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter_.drawImage(QRectF(x, y, width, height), original);
+        painter_.drawImage(QRectF(x, y, width, height), images_.image(key));
         notePainted(QRegion(QTransform::fromScale(ratio, ratio).mapRect(target).toAlignedRect()));
     }
     painter_.restore();

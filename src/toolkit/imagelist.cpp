@@ -1,5 +1,10 @@
 #include "toolkit/imagelist.h"
 
+#include "core/freememory.h"
+
+#include <QImageReader>
+
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -53,16 +58,21 @@ void ImageList::add(const QString& key, const QString& path)
     scaledCopies_.remove_if([&](const ScaledCopy& copy) { return copy.key == key; });
 }
 
-QImage ImageList::image(const QString& key)
+QSize ImageList::size(const QString& key)
 {
     const auto it = images_.find(key);
     if (it == images_.end()) return {};
-    if (!it->image) {
-        QImage image(it->path);
-        if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        it->image = image;
-    }
-    return *it->image;
+    if (!it->size) it->size = QImageReader(it->path).size();
+    return *it->size;
+}
+
+QImage ImageList::image(const QString& key) const
+{
+    const auto it = images_.constFind(key);
+    if (it == images_.cend()) return {};
+    QImage image(it->path);
+    if (image.isNull()) return image;
+    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& size)
@@ -73,12 +83,18 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
             return &scaledCopies_.front();
         }
     }
-    const QImage original = image(key);
-    if (original.isNull() || size.isEmpty()) return nullptr;
-    QImage copy =
-        original.size() == size ? original : original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaledCopies_.push_front({key, size, copy, std::nullopt});
-    if (scaledCopies_.size() > kCachedCopies) scaledCopies_.pop_back();
+    if (size.isEmpty()) return nullptr;
+    QImage copy = image(key);
+    if (copy.isNull()) return nullptr;
+    if (copy.size() != size) {
+        copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The full-size pixels just freed may lie in the heap, which would keep them.
+        returnFreedMemory();
+    }
+    scaledCopies_.push_front({key, size, std::move(copy), std::nullopt});
+    int kept = 0;
+    for (auto it = scaledCopies_.begin(); it != scaledCopies_.end();)
+        it = it->key == key && ++kept > kCopiesPerPicture ? scaledCopies_.erase(it) : std::next(it);
     return &scaledCopies_.front();
 }
 
@@ -94,6 +110,13 @@ QRegion ImageList::scaledVisibleRegion(const QString& key, const QSize& size)
     if (!copy) return {};
     if (!copy->visible) copy->visible = visibleRegion(copy->image);
     return *copy->visible;
+}
+
+qsizetype ImageList::heldBytes() const
+{
+    qsizetype bytes = 0;
+    for (const ScaledCopy& copy : scaledCopies_) bytes += copy.image.sizeInBytes();
+    return bytes;
 }
 
 } // namespace copperkin::toolkit

@@ -1,9 +1,12 @@
 #pragma once
-// The process-wide list of pictures, drawn by key. Scaled copies are cached per
-// target size, so a repaint at an unchanged zoom is a single blit.
+// The process-wide list of pictures, drawn by key. Only scaled copies are kept, at
+// the sizes they are drawn: a picture is decoded from its file when a new size is
+// needed and its full-size pixels are let go at once, so a large picture drawn
+// small costs the small copy's memory. A repaint at an unchanged zoom is a blit.
 #include <QHash>
 #include <QImage>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 
 #include <list>
@@ -14,17 +17,23 @@ namespace copperkin::toolkit {
 class ImageList {
 public:
     // Takes the picture under key; adding a key already held replaces its picture.
-    // The file is read on the picture's first use, so start-up does not pay for
-    // pictures that are shown later or never; one that cannot be read draws nothing.
+    // Nothing is read here, so start-up does not pay for pictures shown later or
+    // never; one that cannot be read draws nothing.
     void add(const QString& key, const QString& path);
     bool contains(const QString& key) const { return images_.contains(key); }
-    QImage image(const QString& key);
+    // The picture's own size, from its file's header; empty when it cannot be read.
+    QSize size(const QString& key);
+    // The picture at its own size, decoded from its file for this call alone.
+    QImage image(const QString& key) const;
 
     // The picture scaled smoothly to size (device pixels), from the cache when possible.
     QImage scaled(const QString& key, const QSize& size);
     // The pixels of that scaled copy that show at all (alpha above 0), worked out
     // once per copy: the part of a window that should take the mouse.
     QRegion scaledVisibleRegion(const QString& key, const QSize& size);
+
+    // The bytes of pixels the list holds: its scaled copies.
+    qsizetype heldBytes() const;
 
 private:
     struct ScaledCopy {
@@ -35,11 +44,13 @@ private:
     };
     ScaledCopy* scaledCopy(const QString& key, const QSize& size);
 
-    static constexpr std::size_t kCachedCopies = 6;
+    // Per picture, the copy drawn and the one before it: a wheel notch back and
+    // forth is a blit; any other size is decoded again.
+    static constexpr int kCopiesPerPicture = 2;
 
     struct Picture {
         QString path;
-        std::optional<QImage> image; // read on first use
+        std::optional<QSize> size; // read on first use
     };
     QHash<QString, Picture> images_;
     std::list<ScaledCopy> scaledCopies_; // most recently used first

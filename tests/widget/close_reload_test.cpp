@@ -15,6 +15,7 @@
 #include "state/settings_io.h"
 #include "toolkit/entry.h"
 #include "toolkit/form.h"
+#include "toolkit/root.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -125,6 +126,28 @@ TEST_F(CloseAndReload, FiftyReloadsByMenuAndF5LeakNothing)
     EXPECT_TRUE(frmTimer().rotationTimer->enabled());
     EXPECT_TRUE(frmTimer().settingsTimer->enabled());
     EXPECT_TRUE(form().isVisible());
+}
+
+// The coin's picture is far larger than it is drawn: only the copy at the drawn size
+// stays in memory, at start and after a reload, never the full-size picture.
+TEST_F(CloseAndReload, OnlyTheDrawnCopyOfThePictureIsKept)
+{
+    constexpr qsizetype kFullSize = qsizetype{1368} * 1368 * 4;
+    for (const char* gaugeSize : {"25", "120"}) {
+        startWith({{"gaugeSize", gaugeSize}});
+        form().grab(); // paints the coin
+        const qsizetype drawn = Cairo()->imageList().heldBytes();
+        EXPECT_GT(drawn, 0) << gaugeSize;
+        EXPECT_LT(drawn, kFullSize / 2) << gaugeSize;
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+            QApplication::sendEvent(&form(), &f5);
+            settle();
+            form().grab();
+            EXPECT_EQ(Cairo()->imageList().heldBytes(), drawn) << gaugeSize << " after reload " << i + 1;
+        }
+        stop();
+    }
 }
 
 TEST_F(CloseAndReload, PreferencesCommandShowsTheWindow)

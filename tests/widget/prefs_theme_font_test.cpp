@@ -44,6 +44,7 @@ TEST_F(PrefsTheme, StoredSchemeColoursTheWindowAndPicksTheIconSet)
     for (const auto& c : cases) {
         setSettings({{"skinTheme", c.skinTheme}});
         PlanetPrefs& window = reopen();
+        window.show(); // the icons are read when they show
         EXPECT_EQ(background(window), c.shade) << c.skinTheme;
         EXPECT_EQ(background(*window.general->chkGenStartup), c.shade) << c.skinTheme;
         EXPECT_EQ(window.btnSave->palette().color(QPalette::Button), c.shade) << c.skinTheme;
@@ -61,6 +62,7 @@ TEST_F(PrefsTheme, MissingIconFilesKeepThePictureShown)
     startWith({{"skinTheme", "dark"}});
     PlanetPrefs& window = prefs();
     const prefs::TabIcon& icon = *window.tab("sounds").icon;
+    window.show(); // the icons are read when they show
     window.tabIconSize = 999; // no such pictures
     window.setIconImagesLight();
     EXPECT_EQ(shown(icon), iconFile("sounds-icon-dark-600.jpg"));
