@@ -29,5 +29,9 @@ CXX=clang++ test_in "$build-fuzz" -DCOPPERKIN_CORE_ONLY=ON -DCOPPERKIN_BUILD_TES
     -DCOPPERKIN_SANITIZERS=address,undefined,fuzzer-no-link
 if [[ -n "${COPPERKIN_SANITIZERS:-}" ]]; then
     export UBSAN_OPTIONS=print_stacktrace=1
+    # GCC 12's leak checker misreads the dynamic TLS of a library loaded at run time
+    # (a Qt plugin) under glibc 2.36 and crashes at exit ("Tracer caught signal 11"):
+    # it stops tracking those blocks; leaks are still looked for everywhere else.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
     test_in "$build-sanitizers" -DCOPPERKIN_BUILD_TESTS=ON -DCOPPERKIN_SANITIZERS="$COPPERKIN_SANITIZERS"
 fi

@@ -55,6 +55,14 @@ has_settings_section() { grep -q '^\[Software\\Copperkin\]' "$SETTINGS_FILE" 2>/
 
 coin_has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$COIN_WINDOW" ]]; }
 setting_is_one_step_from_25() { [[ "$(e2e_setting gaugeSize)" == @(23|27) ]]; }
+# The preferences window can ask for the focus once more after it has it (its activation
+# comes through when it is first drawn): the coin is clicked until it keeps the focus. A
+# first start has no double-click command, and the clicks lie further apart than a double-click.
+clicked_coin_keeps_the_focus() {
+    xdotool click 1
+    sleep 0.6
+    coin_has_focus
+}
 prefs_has_focus() { [[ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" == "Copperkin Preferences" ]]; }
 prefs_shown() { xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin Preferences$' >/dev/null 2>&1; }
 
@@ -71,8 +79,8 @@ test_first_start_makes_the_settings_file() {
     local left top
     read -r left top _ <<<"$(e2e_window_geometry)"
     # Windows sends the wheel to the window with the focus: the preferences window has it.
-    xdotool mousemove --sync $((left + COIN_CENTRE_X / 2)) $((top + COIN_CENTRE_Y / 2)) click 1
-    e2e_wait_until coin_has_focus || e2e_fail "the coin did not take the focus from a click"
+    xdotool mousemove --sync $((left + COIN_CENTRE_X / 2)) $((top + COIN_CENTRE_Y / 2))
+    e2e_wait_until clicked_coin_keeps_the_focus || e2e_fail "the coin did not take the focus from a click"
     xdotool keydown ctrl click 5 keyup ctrl
     e2e_wait_until setting_is_one_step_from_25 || e2e_fail "no size saved after the wheel notch"
 }
