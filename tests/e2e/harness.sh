@@ -227,6 +227,12 @@ e2e_open_menu() {
     e2e_pointer_to "$(($1 - 20))" "$2"
     e2e_pointer_to "$1" "$2"
     xdotool click 3
+    if [[ -n "${E2E_WINE_PREFIX:-}" ]] && ! E2E_WAIT=5 e2e_wait_until e2e_menu_is_open; then
+        # Under Wine a right-click is now and then not passed on to the program (seen once
+        # in a loaded run, not reproduced alone): it is given once more, and said so.
+        echo "no menu 5 s after the right-click: right-clicking once more" >&2
+        xdotool click 3
+    fi
     e2e_wait_until e2e_menu_is_open || e2e_fail "no menu after the right-click"
 }
 
