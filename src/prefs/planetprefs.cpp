@@ -18,13 +18,18 @@ constexpr int kFormTimerInterval = 10000;
 } // namespace
 
 PlanetPrefs::PlanetPrefs()
-    : general(new prefs::GeneralPanel(this, *this)), config(new prefs::ConfigPanel(this, *this)),
-      fonts(new prefs::FontsPanel(this, *this)), sounds(new prefs::SoundsPanel(this, *this)),
-      position(new prefs::PositionPanel(this, *this)), development(new prefs::DevelopmentPanel(this, *this)),
-      window(new prefs::WindowPanel(this, *this)), about(new prefs::AboutPanel(this, *this)),
-      positionTimer(std::make_unique<toolkit::Timer>(kFormTimerInterval, false, this)),
+    : positionTimer(std::make_unique<toolkit::Timer>(kFormTimerInterval, false, this)),
       themeTimer(std::make_unique<toolkit::Timer>(kFormTimerInterval, false, this))
 {
+    takeTheSettingsFont();
+    general = new prefs::GeneralPanel(this, *this);
+    config = new prefs::ConfigPanel(this, *this);
+    fonts = new prefs::FontsPanel(this, *this);
+    sounds = new prefs::SoundsPanel(this, *this);
+    position = new prefs::PositionPanel(this, *this);
+    development = new prefs::DevelopmentPanel(this, *this);
+    window = new prefs::WindowPanel(this, *this);
+    about = new prefs::AboutPanel(this, *this);
     setWindowTitle(QStringLiteral("Copperkin Preferences"));
     setMouseTracking(true);
     setAttribute(Qt::WA_AlwaysShowToolTips); // its tooltips show while another window is active too

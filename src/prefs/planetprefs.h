@@ -57,6 +57,8 @@ public:
     double prefsDesignScaleWidth = 0; // the client area (twips) when the records were taken
     double prefsDesignScaleHeight = 0;
     void Form_Resize();
+    // Gives the window the preferences font of the settings before its controls are made.
+    void takeTheSettingsFont();
     void SaveSizes();
     void ResizeControls();
     void loadHigherResImages();

@@ -105,11 +105,7 @@ void changeFormFont(QWidget& window, const std::string& name, std::int32_t size,
     guarded({"changeFormFont", "module module1"}, [&] {
         for (QWidget* control : window.findChildren<QWidget*>()) {
             if (!takesTheFont(*control)) continue;
-            QFont font = control->font();
-            if (!name.empty()) font.setFamily(QString::fromStdString(name));
-            if (size > 0) font.setPointSize(size);
-            font.setItalic(italic);
-            control->setFont(font);
+            control->setFont(withFormFont(control->font(), name, size, italic));
             if (qobject_cast<QPushButton*>(control)) continue;
             // Disabled controls keep their greyed text.
             QPalette palette = control->palette();
@@ -119,6 +115,14 @@ void changeFormFont(QWidget& window, const std::string& name, std::int32_t size,
             control->setPalette(palette);
         }
     });
+}
+
+QFont withFormFont(QFont font, const std::string& name, std::int32_t size, bool italic)
+{
+    if (!name.empty()) font.setFamily(QString::fromStdString(name));
+    if (size > 0) font.setPointSize(size);
+    font.setItalic(italic);
+    return font;
 }
 
 } // namespace copperkin::prefs

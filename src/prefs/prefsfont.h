@@ -35,6 +35,10 @@ bool changeFont(QWidget& window, bool apply, FontChoice& choice);
 // but the buttons the text colour (0x00BBGGRR). Pictures and sliders keep theirs.
 void changeFormFont(QWidget& window, const std::string& name, std::int32_t size, bool italic, std::int32_t colour);
 
+// font with the name (unless empty), the size in points (when above 0) and the italic flag
+// that changeFormFont gives a control.
+QFont withFormFont(QFont font, const std::string& name, std::int32_t size, bool italic);
+
 // A colour value (0x00BBGGRR) as a colour.
 QColor colourFromBgr(std::int32_t colour);
 

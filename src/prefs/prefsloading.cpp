@@ -31,7 +31,34 @@ void reportOnLine(int line)
     }
 }
 
+// The preferences font of the settings; throws when its size, italic flag or colour is unreadable.
+struct SettingsFont {
+    std::string name;
+    std::int32_t size;
+    bool italic;
+    std::int32_t colour;
+};
+
+SettingsFont settingsFont()
+{
+    const GlobalState& g = globals();
+    return {g.prefsFont, CLng(Val(g.prefsFontSize)), booleanFromText(g.prefsFontItalics), CLng(Val(g.prefsFontColour))};
+}
+
 } // namespace
+
+void PlanetPrefs::takeTheSettingsFont()
+{
+    // Controls made in the face that loading gives them measure their text in it alone, so no
+    // other font is opened while the window waits hidden. Loading reports an unreadable value.
+    if (globals().prefsFont.empty()) return;
+    try {
+        const SettingsFont chosen = settingsFont();
+        setFont(prefs::withFormFont(font(), chosen.name, chosen.size, chosen.italic));
+    } catch (...) {
+        // The controls keep the application's font, as loading leaves them then.
+    }
+}
 
 void PlanetPrefs::populatePrefsComboBoxes()
 {
@@ -58,9 +85,10 @@ void PlanetPrefs::adjustPrefsControls()
     // The window's own steps between those that set the controls: its font, and the place
     // of a locked coin in the tooltips of its boxes.
     const auto ownStep = [&](int step) {
-        if (step == 7 && !g.prefsFont.empty())
-            prefs::changeFormFont(*this, g.prefsFont, CLng(Val(g.prefsFontSize)), booleanFromText(g.prefsFontItalics),
-                                  CLng(Val(g.prefsFontColour)));
+        if (step == 7 && !g.prefsFont.empty()) {
+            const SettingsFont chosen = settingsFont();
+            prefs::changeFormFont(*this, chosen.name, chosen.size, chosen.italic, chosen.colour);
+        }
         if (step == 10 && isFlagSet(g.preventDragging)) position->showLastSampledPosition();
     };
     const std::vector<const SettingRow*> loadOrder = settingsInOrder(&SettingRow::load);

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "state/globals.h"
 
+#include <QApplication>
 #include <QImage>
 
 using namespace copperkin;
@@ -62,7 +63,7 @@ TEST_F(PrefsTheme, MissingIconFilesKeepThePictureShown)
     startWith({{"skinTheme", "dark"}});
     PlanetPrefs& window = prefs();
     const prefs::TabIcon& icon = *window.tab("sounds").icon;
-    window.show(); // the icons are read when they show
+    window.show();            // the icons are read when they show
     window.tabIconSize = 999; // no such pictures
     window.setIconImagesLight();
     EXPECT_EQ(shown(icon), iconFile("sounds-icon-dark-600.jpg"));
@@ -179,6 +180,25 @@ TEST_F(PrefsFont, ItalicsChosenWithTheFontButtonOutliveReopening)
         EXPECT_EQ(reopen().general->chkGenStartup->font().italic(), c.italic) << c.italics;
     }
     EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PrefsFont, ControlsAreMadeInTheSettingsFontOrTheApplicationsWhenItIsUnreadable)
+{
+    // Made in the face loading gives them, the controls measure their text in no other font.
+    startWith({{"prefsFont", "DejaVu Serif"}, {"prefsFontSize", "11"}, {"prefsFontItalics", "true"}});
+    const QFont made = prefs().font();
+    EXPECT_EQ(made.family(), "DejaVu Serif");
+    EXPECT_EQ(made.pointSize(), 11);
+    EXPECT_TRUE(made.italic());
+    EXPECT_EQ(prefs().fonts->txtPrefsFont->font(), prefs().general->chkGenStartup->font());
+    EXPECT_EQ(prefs().fonts->txtPrefsFont->font().family(), "DejaVu Serif");
+
+    setSettings({{"prefsFontItalics", "yes"}});
+    EXPECT_EQ(reopen().font(), QApplication::font());
+    EXPECT_EQ(prefs().fonts->txtPrefsFont->font().family(), QApplication::font().family());
+    ASSERT_EQ(messages().size(), 1u) << "loading reports the flag, the window's making does not";
+    EXPECT_EQ(messages().back(),
+              "Error 13 (Type mismatch) in procedure adjustPrefsControls of Form planetPrefs on line 7");
 }
 
 TEST_F(PrefsFont, CancelledDialogStillRewritesTheKeysInTheirNormalForms)
