@@ -34,7 +34,7 @@ xcompmgr >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.3
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME/Copperkin"
 printf '[Software\\Copperkin]\r\nfirstTimeRun=false\r\n' >"$XDG_CONFIG_HOME/Copperkin/settings.ini"

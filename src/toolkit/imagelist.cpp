@@ -1,6 +1,7 @@
 #include "toolkit/imagelist.h"
 
 #include "core/freememory.h"
+#include "toolkit/copycache.h"
 
 #include <QImageReader>
 
@@ -54,7 +55,9 @@ QRegion visibleRegion(const QImage& image)
 
 void ImageList::add(const QString& key, const QString& path)
 {
-    images_.insert(key, {path, std::nullopt});
+    Picture picture;
+    picture.path = path;
+    images_.insert(key, std::move(picture));
     scaledCopies_.remove_if([&](const ScaledCopy& copy) { return copy.key == key; });
 }
 
@@ -62,8 +65,36 @@ QSize ImageList::size(const QString& key)
 {
     const auto it = images_.find(key);
     if (it == images_.end()) return {};
+    if (!it->size) readDiskCopy(*it);
     if (!it->size) it->size = QImageReader(it->path).size();
     return *it->size;
+}
+
+void ImageList::readDiskCopy(Picture& picture)
+{
+    if (picture.diskCopyRead) return;
+    picture.diskCopyRead = true;
+    if (std::optional<CachedCopy> cached = readCachedCopy(picture.path)) {
+        picture.size = cached->pictureSize;
+        picture.diskCopy = std::move(cached->image);
+    }
+}
+
+QImage ImageList::makeScaledCopy(Picture& picture, const QString& key, const QSize& size) const
+{
+    readDiskCopy(picture);
+    QImage fromDisk = std::exchange(picture.diskCopy, QImage());
+    if (fromDisk.size() == size) return fromDisk;
+    QImage copy = image(key);
+    if (copy.isNull()) return copy;
+    const QSize pictureSize = copy.size();
+    if (pictureSize != size) {
+        copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The full-size pixels just freed may lie in the heap, which would keep them.
+        returnFreedMemory();
+    }
+    writeCachedCopy(picture.path, pictureSize, copy);
+    return copy;
 }
 
 QImage ImageList::image(const QString& key) const
@@ -83,14 +114,10 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
             return &scaledCopies_.front();
         }
     }
-    if (size.isEmpty()) return nullptr;
-    QImage copy = image(key);
+    const auto picture = images_.find(key);
+    if (size.isEmpty() || picture == images_.end()) return nullptr;
+    QImage copy = makeScaledCopy(*picture, key, size);
     if (copy.isNull()) return nullptr;
-    if (copy.size() != size) {
-        copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // The full-size pixels just freed may lie in the heap, which would keep them.
-        returnFreedMemory();
-    }
     scaledCopies_.push_front({key, size, std::move(copy), std::nullopt});
     int kept = 0;
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end();)

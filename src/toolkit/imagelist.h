@@ -3,6 +3,8 @@
 // the sizes they are drawn: a picture is decoded from its file when a new size is
 // needed and its full-size pixels are let go at once, so a large picture drawn
 // small costs the small copy's memory. A repaint at an unchanged zoom is a blit.
+// The copy last made of a picture is also kept on disk (toolkit/copycache.h), so the
+// next start or reload at that size reads it instead of decoding the file.
 #include <QHash>
 #include <QImage>
 #include <QRegion>
@@ -51,7 +53,13 @@ private:
     struct Picture {
         QString path;
         std::optional<QSize> size; // read on first use
+        bool diskCopyRead = false;
+        QImage diskCopy; // the copy kept on disk, until it is drawn or another size is
     };
+    // Reads the picture's copy kept on disk, once; it gives the picture's size too.
+    static void readDiskCopy(Picture& picture);
+    // The picture scaled to size: the copy from disk when it has that size, else decoded.
+    QImage makeScaledCopy(Picture& picture, const QString& key, const QSize& size) const;
     QHash<QString, Picture> images_;
     std::list<ScaledCopy> scaledCopies_; // most recently used first
 };

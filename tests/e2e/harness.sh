@@ -10,7 +10,7 @@
 #   e2e_main "$@"
 # and register it in CMakeLists.txt: copperkin_e2e_tests(menu_test.sh something ...).
 # ctest runs the file once per test name. Each test gets its own display (Xvfb,
-# openbox, xcompmgr), its own temporary HOME and XDG_CONFIG_HOME, and everything
+# openbox, xcompmgr), its own temporary HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME, and everything
 # it started is stopped when it ends, passed or failed. A test fails through
 # e2e_fail (or any failing command: the file runs under set -e).
 #
@@ -59,7 +59,7 @@ E2E_DISPLAY_UP=""
 E2E_WINDOW_MANAGER=1
 COIN_WINDOW=""
 COIN_PID=""
-export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config" XDG_CACHE_HOME="$E2E_TMP/home/.cache"
 mkdir -p "$XDG_CONFIG_HOME"
 unset WAYLAND_DISPLAY
 if [[ -n "${E2E_WINE_PREFIX:-}" ]]; then

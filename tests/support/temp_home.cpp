@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -41,22 +42,18 @@ TempHome::TempHome()
     const fs::path folder = fs::temp_directory_path() / ("copperkin-test-" + std::to_string(random()));
     fs::create_directories(folder / "config");
     path_ = folder.generic_string();
-    if (const char* home = std::getenv("HOME")) {
-        hadHome_ = true;
-        oldHome_ = home;
+    const std::pair<const char*, std::string> variables[] = {
+        {"HOME", path_}, {"XDG_CONFIG_HOME", configHome()}, {"XDG_CACHE_HOME", path_ + "/cache"}};
+    for (const auto& [name, value] : variables) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old ? old : ""});
+        setVariable(name, value);
     }
-    if (const char* config = std::getenv("XDG_CONFIG_HOME")) {
-        hadConfigHome_ = true;
-        oldConfigHome_ = config;
-    }
-    setVariable("HOME", path_);
-    setVariable("XDG_CONFIG_HOME", configHome());
 }
 
 TempHome::~TempHome()
 {
-    restoreVariable("HOME", hadHome_, oldHome_);
-    restoreVariable("XDG_CONFIG_HOME", hadConfigHome_, oldConfigHome_);
+    for (const SavedVariable& variable : saved_) restoreVariable(variable.name, variable.had, variable.value);
     std::error_code error;
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
     fs::remove_all(path_, error);

@@ -1,7 +1,9 @@
 #pragma once
 // A temporary folder standing in for the user's home and configuration folder,
-// removed again with the object. HOME and XDG_CONFIG_HOME point into it meanwhile.
+// removed again with the object. HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME point into
+// it meanwhile.
 #include <string>
+#include <vector>
 
 namespace copperkin::testing {
 
@@ -21,9 +23,13 @@ public:
     static std::string read(const std::string& file);
 
 private:
+    struct SavedVariable {
+        const char* name;
+        bool had;
+        std::string value;
+    };
     std::string path_;
-    std::string oldHome_, oldConfigHome_;
-    bool hadHome_ = false, hadConfigHome_ = false;
+    std::vector<SavedVariable> saved_;
 };
 
 } // namespace copperkin::testing

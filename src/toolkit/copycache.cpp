@@ -1,0 +1,92 @@
+#include "toolkit/copycache.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace copperkin::toolkit {
+namespace {
+
+constexpr quint32 kMagic = 0x434b5343; // "CKSC"
+constexpr quint32 kLayout = 1;
+// Larger copies are not worth a file: they are drawn at zooms nobody starts with.
+constexpr int kLargestSide = 4096;
+
+// What a copy is valid for: the picture file as it was when the copy was made.
+struct Source {
+    QString path;
+    qint64 bytes = -1;
+    qint64 changed = 0; // time of the last change, in the file system's own ticks
+};
+
+std::optional<Source> sourceOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) return std::nullopt;
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(info.absoluteFilePath().toStdU16String(), error);
+    if (error) return std::nullopt;
+    return Source{info.absoluteFilePath(), info.size(), static_cast<qint64>(changed.time_since_epoch().count())};
+}
+
+QString cacheFileFor(const QString& absolutePath)
+{
+    const QByteArray name = QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return cachedCopyFolder() + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".scaled");
+}
+
+bool plausible(const QSize& size)
+{
+    return size.isValid() && !size.isEmpty() && size.width() <= kLargestSide && size.height() <= kLargestSide;
+}
+
+} // namespace
+
+QString cachedCopyFolder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
+
+std::optional<CachedCopy> readCachedCopy(const QString& path)
+{
+    const std::optional<Source> source = sourceOf(path);
+    if (!source) return std::nullopt;
+    QFile file(cacheFileFor(source->path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0, layout = 0, qtVersion = 0;
+    QString madeFrom;
+    qint64 bytes = 0, changed = 0;
+    QSize pictureSize, copySize;
+    in >> magic >> layout >> qtVersion >> madeFrom >> bytes >> changed >> pictureSize >> copySize;
+    if (in.status() != QDataStream::Ok || magic != kMagic || layout != kLayout || qtVersion != QT_VERSION ||
+        madeFrom != source->path || bytes != source->bytes || changed != source->changed || !plausible(copySize) ||
+        !pictureSize.isValid())
+        return std::nullopt;
+    QImage image(copySize, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return std::nullopt;
+    const qsizetype length = image.sizeInBytes();
+    if (in.readRawData(reinterpret_cast<char*>(image.bits()), length) != length || !in.atEnd()) return std::nullopt;
+    return CachedCopy{pictureSize, std::move(image)};
+}
+
+void writeCachedCopy(const QString& path, const QSize& pictureSize, const QImage& image)
+{
+    const std::optional<Source> source = sourceOf(path);
+    if (!source || !plausible(image.size()) || image.format() != QImage::Format_ARGB32_Premultiplied) return;
+    if (!QDir().mkpath(cachedCopyFolder())) return;
+    QSaveFile file(cacheFileFor(source->path));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kMagic << kLayout << quint32(QT_VERSION) << source->path << source->bytes << source->changed << pictureSize
+        << image.size();
+    out.writeRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    if (out.status() == QDataStream::Ok) file.commit();
+}
+
+} // namespace copperkin::toolkit

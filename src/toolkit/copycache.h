@@ -1,0 +1,30 @@
+#pragma once
+// Scaled copies of pictures kept on disk between runs. A start or a reload that draws a
+// picture at the size it was last drawn reads that small copy back, pixel for pixel,
+// instead of decoding the whole file and scaling it again. One copy per picture, in the
+// user's cache folder; a copy is used only while its picture file keeps the size and time
+// of change it had, and only by the Qt that made it.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace copperkin::toolkit {
+
+struct CachedCopy {
+    QSize pictureSize; // the picture's own size
+    QImage image;      // the scaled copy, premultiplied
+};
+
+// The copy kept for the picture file at path, when it is still that picture's.
+std::optional<CachedCopy> readCachedCopy(const QString& path);
+
+// Keeps image, the picture at path (pictureSize) scaled, in place of the copy kept before.
+// Best effort: a cache that cannot be written costs the next start a decode, nothing else.
+void writeCachedCopy(const QString& path, const QSize& pictureSize, const QImage& image);
+
+// The folder the copies are kept in.
+QString cachedCopyFolder();
+
+} // namespace copperkin::toolkit
