@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <filesystem>
 
@@ -33,6 +33,14 @@ std::optional<Source> sourceOf(const QString& path)
     const auto changed = std::filesystem::last_write_time(info.absoluteFilePath().toStdU16String(), error);
     if (error) return std::nullopt;
     return Source{info.absoluteFilePath(), info.size(), static_cast<qint64>(changed.time_since_epoch().count())};
+}
+
+// Catches pixels that never reached the disk whole (the copy is not synced) or were changed there.
+QByteArray pixelDigest(const QImage& image)
+{
+    return QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+        QCryptographicHash::Sha1);
 }
 
 QString cacheFileFor(const QString& absolutePath)
@@ -62,7 +70,8 @@ std::optional<CachedCopy> readCachedCopy(const QString& path)
     QString madeFrom;
     qint64 bytes = 0, changed = 0;
     QSize pictureSize, copySize;
-    in >> magic >> layout >> qtVersion >> madeFrom >> bytes >> changed >> pictureSize >> copySize;
+    QByteArray digest;
+    in >> magic >> layout >> qtVersion >> madeFrom >> bytes >> changed >> pictureSize >> copySize >> digest;
     if (in.status() != QDataStream::Ok || magic != kMagic || layout != kLayout || qtVersion != QT_VERSION ||
         madeFrom != source->path || bytes != source->bytes || changed != source->changed || !plausible(copySize) ||
         !pictureSize.isValid())
@@ -70,7 +79,9 @@ std::optional<CachedCopy> readCachedCopy(const QString& path)
     QImage image(copySize, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return std::nullopt;
     const qsizetype length = image.sizeInBytes();
-    if (in.readRawData(reinterpret_cast<char*>(image.bits()), length) != length || !in.atEnd()) return std::nullopt;
+    if (in.readRawData(reinterpret_cast<char*>(image.bits()), length) != length || !in.atEnd() ||
+        pixelDigest(image) != digest)
+        return std::nullopt;
     return CachedCopy{pictureSize, std::move(image)};
 }
 
@@ -79,14 +90,20 @@ void writeCachedCopy(const QString& path, const QSize& pictureSize, const QImage
     const std::optional<Source> source = sourceOf(path);
     if (!source || !plausible(image.size()) || image.format() != QImage::Format_ARGB32_Premultiplied) return;
     if (!QDir().mkpath(cachedCopyFolder())) return;
-    QSaveFile file(cacheFileFor(source->path));
-    if (!file.open(QIODevice::WriteOnly)) return;
+    // Written beside and renamed over the old copy, so a reader meets a whole copy or none.
+    // Not synced to disk: a copy a power cut spoils fails its digest and is decoded again.
+    const QString target = cacheFileFor(source->path);
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_0);
     out << kMagic << kLayout << quint32(QT_VERSION) << source->path << source->bytes << source->changed << pictureSize
-        << image.size();
+        << image.size() << pixelDigest(image);
     out.writeRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    if (out.status() == QDataStream::Ok) file.commit();
+    if (out.status() != QDataStream::Ok || !file.flush()) return;
+    file.setAutoRemove(false);
+    QFile::remove(target);
+    if (!file.rename(target)) file.remove();
 }
 
 } // namespace copperkin::toolkit

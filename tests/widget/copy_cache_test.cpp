@@ -112,6 +112,7 @@ TEST_F(CopyCache, ADamagedKeptCopyIsIgnoredAndMadeAgain)
     } damages[] = {
         {"cut short", whole.left(whole.size() - 100)},
         {"one byte too many", whole + 'x'},
+        {"a pixel changed", whole.left(whole.size() - 1) + char(whole.back() ^ 1)},
         {"not a copy at all", QByteArray(whole.size(), 'x')},
         {"empty", QByteArray()},
     };
