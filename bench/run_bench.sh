@@ -149,7 +149,7 @@ echo "From outside, $runs runs each (medians), ${START_S} s start and ${IDLE_S} 
 # before; the very first decodes the picture as the floor does, once, from nothing.
 rm -rf "$XDG_CACHE_HOME"
 seed_settings
-very_first="$(outside_run "$build/bin/copperkin")"
+very_first="$(outside_run "$build/bin/copperkin" | tr " " "\n")"
 rm -f "$work/map-$(basename "$build/bin/copperkin")" # the map shows a usual start
 copperkin="$(outside "$build/bin/copperkin")"
 floor="$(outside "$build/bench/reference_coin" --stay)"

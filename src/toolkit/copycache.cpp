@@ -58,7 +58,7 @@ bool plausible(const QSize& size)
 
 QString cachedCopyFolder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
 
-std::optional<CachedCopy> readCachedCopy(const QString& path)
+std::optional<CachedCopy> readCachedCopy(const QString& path, const QSize& wanted)
 {
     const std::optional<Source> source = sourceOf(path);
     if (!source) return std::nullopt;
@@ -76,6 +76,7 @@ std::optional<CachedCopy> readCachedCopy(const QString& path)
         madeFrom != source->path || bytes != source->bytes || changed != source->changed || !plausible(copySize) ||
         !pictureSize.isValid())
         return std::nullopt;
+    if (copySize != wanted) return CachedCopy{pictureSize, QImage()};
     QImage image(copySize, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return std::nullopt;
     const qsizetype length = image.sizeInBytes();

@@ -14,11 +14,12 @@ namespace copperkin::toolkit {
 
 struct CachedCopy {
     QSize pictureSize; // the picture's own size
-    QImage image;      // the scaled copy, premultiplied
+    QImage image;      // the scaled copy, premultiplied; none when kept at another size
 };
 
-// The copy kept for the picture file at path, when it is still that picture's.
-std::optional<CachedCopy> readCachedCopy(const QString& path);
+// The copy kept for the picture file at path, when it is still that picture's: its
+// pixels only when it has the wanted size, else just the picture's own size.
+std::optional<CachedCopy> readCachedCopy(const QString& path, const QSize& wanted);
 
 // Keeps image, the picture at path (pictureSize) scaled, in place of the copy kept before.
 // Best effort: a cache that cannot be written costs the next start a decode, nothing else.

@@ -55,9 +55,7 @@ QRegion visibleRegion(const QImage& image)
 
 void ImageList::add(const QString& key, const QString& path)
 {
-    Picture picture;
-    picture.path = path;
-    images_.insert(key, std::move(picture));
+    images_.insert(key, {path, std::nullopt});
     scaledCopies_.remove_if([&](const ScaledCopy& copy) { return copy.key == key; });
 }
 
@@ -65,26 +63,18 @@ QSize ImageList::size(const QString& key)
 {
     const auto it = images_.find(key);
     if (it == images_.end()) return {};
-    if (!it->size) readDiskCopy(*it);
-    if (!it->size) it->size = QImageReader(it->path).size();
+    // The copy kept on disk knows it without opening the picture.
+    if (!it->size) {
+        const std::optional<CachedCopy> cached = readCachedCopy(it->path, QSize());
+        it->size = cached ? cached->pictureSize : QImageReader(it->path).size();
+    }
     return *it->size;
 }
 
-void ImageList::readDiskCopy(Picture& picture)
+QImage ImageList::makeScaledCopy(const Picture& picture, const QString& key, const QSize& size) const
 {
-    if (picture.diskCopyRead) return;
-    picture.diskCopyRead = true;
-    if (std::optional<CachedCopy> cached = readCachedCopy(picture.path)) {
-        picture.size = cached->pictureSize;
-        picture.diskCopy = std::move(cached->image);
-    }
-}
-
-QImage ImageList::makeScaledCopy(Picture& picture, const QString& key, const QSize& size) const
-{
-    readDiskCopy(picture);
-    QImage fromDisk = std::exchange(picture.diskCopy, QImage());
-    if (fromDisk.size() == size) return fromDisk;
+    if (std::optional<CachedCopy> cached = readCachedCopy(picture.path, size); cached && !cached->image.isNull())
+        return std::move(cached->image);
     QImage copy = image(key);
     if (copy.isNull()) return copy;
     const QSize pictureSize = copy.size();

@@ -53,13 +53,9 @@ private:
     struct Picture {
         QString path;
         std::optional<QSize> size; // read on first use
-        bool diskCopyRead = false;
-        QImage diskCopy; // the copy kept on disk, until it is drawn or another size is
     };
-    // Reads the picture's copy kept on disk, once; it gives the picture's size too.
-    static void readDiskCopy(Picture& picture);
-    // The picture scaled to size: the copy from disk when it has that size, else decoded.
-    QImage makeScaledCopy(Picture& picture, const QString& key, const QSize& size) const;
+    // The picture scaled to size: the copy kept on disk when it has that size, else decoded.
+    QImage makeScaledCopy(const Picture& picture, const QString& key, const QSize& size) const;
     QHash<QString, Picture> images_;
     std::list<ScaledCopy> scaledCopies_; // most recently used first
 };

@@ -91,7 +91,7 @@ TEST_F(CopyCache, AChangedPictureIsDecodedAgainAndReplacesTheKeptCopy)
     std::filesystem::last_write_time(path.toStdString(), changed + std::chrono::seconds(1));
 
     EXPECT_EQ(drawn(path, kDrawn), decoded(kDrawn));
-    const std::optional<CachedCopy> kept = readCachedCopy(path);
+    const std::optional<CachedCopy> kept = readCachedCopy(path, kDrawn);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->image, decoded(kDrawn));
     EXPECT_EQ(QDir(cachedCopyFolder()).entryList(QDir::Files).size(), 1) << "one copy per picture";
@@ -120,9 +120,9 @@ TEST_F(CopyCache, ADamagedKeptCopyIsIgnoredAndMadeAgain)
         ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
         kept.write(damage.bytes);
         kept.close();
-        EXPECT_FALSE(readCachedCopy(path)) << damage.name;
+        EXPECT_FALSE(readCachedCopy(path, kDrawn)) << damage.name;
         EXPECT_EQ(drawn(path, kDrawn), decoded(kDrawn)) << damage.name;
-        EXPECT_TRUE(readCachedCopy(path)) << damage.name << ": made again";
+        EXPECT_TRUE(readCachedCopy(path, kDrawn)) << damage.name << ": made again";
     }
 }
 
@@ -137,12 +137,12 @@ TEST_F(CopyCache, AMissingPictureOrAnUnwritableFolderOnlyCostsTheDecode)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_EQ(drawn(path, kDrawn), decoded(kDrawn));
-    EXPECT_FALSE(readCachedCopy(path));
+    EXPECT_FALSE(readCachedCopy(path, kDrawn));
 
     // A kept copy of a picture since removed is not drawn.
     ASSERT_TRUE(blocker.remove());
     drawn(path, kDrawn);
-    ASSERT_TRUE(readCachedCopy(path));
+    ASSERT_TRUE(readCachedCopy(path, kDrawn));
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(drawn(path, kDrawn).isNull());
 }
