@@ -5,6 +5,7 @@
 
 #include <QImageReader>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -100,7 +101,11 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
 {
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end(); ++it) {
         if (it->key == key && it->size == size) {
+            const bool drawnLast =
+                std::none_of(scaledCopies_.begin(), it, [&](const ScaledCopy& other) { return other.key == key; });
             scaledCopies_.splice(scaledCopies_.begin(), scaledCopies_, it);
+            // Back to a size still held: the copy on disk follows the one drawn.
+            if (!drawnLast) writeCachedCopy(images_.value(key).path, this->size(key), scaledCopies_.front().image);
             return &scaledCopies_.front();
         }
     }

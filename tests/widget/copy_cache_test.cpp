@@ -82,6 +82,20 @@ TEST_F(CopyCache, TheNextRunAtTheSameSizeReadsTheKeptCopyPixelForPixel)
     EXPECT_TRUE(list.scaled(QStringLiteral("coin"), QSize(40, 40)).isNull()) << "another size decodes the file";
 }
 
+TEST_F(CopyCache, TheCopyKeptIsTheOneDrawnLastEvenWhenItWasStillHeld)
+{
+    ASSERT_TRUE(picture(QColor(184, 115, 51)).save(path));
+    ImageList list;
+    list.add(QStringLiteral("coin"), path);
+    list.scaled(QStringLiteral("coin"), kDrawn);
+    list.scaled(QStringLiteral("coin"), QSize(40, 40)); // a wheel notch up
+    ASSERT_TRUE(readCachedCopy(path, QSize(40, 40)));
+    list.scaled(QStringLiteral("coin"), kDrawn); // and back down, from memory
+    const std::optional<CachedCopy> kept = readCachedCopy(path, kDrawn);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->image, decoded(kDrawn));
+}
+
 TEST_F(CopyCache, AChangedPictureIsDecodedAgainAndReplacesTheKeptCopy)
 {
     ASSERT_TRUE(picture(QColor(184, 115, 51)).save(path));
