@@ -78,13 +78,11 @@ QImage ImageList::makeScaledCopy(const Picture& picture, const QString& key, con
         return std::move(cached->image);
     QImage copy = image(key);
     if (copy.isNull()) return copy;
-    const QSize pictureSize = copy.size();
-    if (pictureSize != size) {
+    if (copy.size() != size) {
         copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // The full-size pixels just freed may lie in the heap, which would keep them.
         returnFreedMemory();
     }
-    writeCachedCopy(picture.path, pictureSize, copy);
     return copy;
 }
 
@@ -105,7 +103,7 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
                 std::none_of(scaledCopies_.begin(), it, [&](const ScaledCopy& other) { return other.key == key; });
             scaledCopies_.splice(scaledCopies_.begin(), scaledCopies_, it);
             // Back to a size still held: the copy on disk follows the one drawn.
-            if (!drawnLast) writeCachedCopy(images_.value(key).path, this->size(key), scaledCopies_.front().image);
+            if (!drawnLast) keepOnDiskSoon(key);
             return &scaledCopies_.front();
         }
     }
@@ -114,6 +112,7 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
     QImage copy = makeScaledCopy(*picture, key, size);
     if (copy.isNull()) return nullptr;
     scaledCopies_.push_front({key, size, std::move(copy), std::nullopt});
+    keepOnDiskSoon(key);
     int kept = 0;
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end();)
         it = it->key == key && ++kept > kCopiesPerPicture ? scaledCopies_.erase(it) : std::next(it);
@@ -132,6 +131,28 @@ QRegion ImageList::scaledVisibleRegion(const QString& key, const QSize& size)
     if (!copy) return {};
     if (!copy->visible) copy->visible = visibleRegion(copy->image);
     return *copy->visible;
+}
+
+void ImageList::keepOnDiskSoon(const QString& key)
+{
+    awaitingDisk_.insert(key);
+    if (!diskTimer_) {
+        diskTimer_ = std::make_unique<QTimer>();
+        diskTimer_->setSingleShot(true);
+        diskTimer_->setInterval(kKeepOnDiskAfterMs);
+        diskTimer_->callOnTimeout([this] { keepDrawnCopiesOnDisk(); });
+    }
+    diskTimer_->start();
+}
+
+void ImageList::keepDrawnCopiesOnDisk()
+{
+    for (const QString& key : std::exchange(awaitingDisk_, {})) {
+        const auto drawn = std::find_if(scaledCopies_.begin(), scaledCopies_.end(),
+                                        [&](const ScaledCopy& copy) { return copy.key == key; });
+        if (drawn == scaledCopies_.end() || !images_.contains(key)) continue;
+        writeCachedCopy(images_.value(key).path, size(key), drawn->image);
+    }
 }
 
 qsizetype ImageList::heldBytes() const

@@ -3,15 +3,18 @@
 // the sizes they are drawn: a picture is decoded from its file when a new size is
 // needed and its full-size pixels are let go at once, so a large picture drawn
 // small costs the small copy's memory. A repaint at an unchanged zoom is a blit.
-// The copy last made of a picture is also kept on disk (toolkit/copycache.h), so the
+// The copy last drawn of a picture is also kept on disk (toolkit/copycache.h), so the
 // next start or reload at that size reads it instead of decoding the file.
 #include <QHash>
 #include <QImage>
 #include <QRegion>
+#include <QSet>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <list>
+#include <memory>
 #include <optional>
 
 namespace copperkin::toolkit {
@@ -37,6 +40,10 @@ public:
     // The bytes of pixels the list holds: its scaled copies.
     qsizetype heldBytes() const;
 
+    // Writes the copy drawn last of each picture to disk now rather than when its size has
+    // held for kKeepOnDiskAfterMs.
+    void keepDrawnCopiesOnDisk();
+
 private:
     struct ScaledCopy {
         QString key;
@@ -49,6 +56,9 @@ private:
     // Per picture, the copy drawn and the one before it: a wheel notch back and
     // forth is a blit; any other size is decoded again.
     static constexpr int kCopiesPerPicture = 2;
+    // A size drawn this long goes to disk: wheel notches never wait for it.
+    static constexpr int kKeepOnDiskAfterMs = 1000;
+    void keepOnDiskSoon(const QString& key);
 
     struct Picture {
         QString path;
@@ -58,6 +68,8 @@ private:
     QImage makeScaledCopy(const Picture& picture, const QString& key, const QSize& size) const;
     QHash<QString, Picture> images_;
     std::list<ScaledCopy> scaledCopies_; // most recently used first
+    QSet<QString> awaitingDisk_;         // pictures whose copy drawn last is not on disk yet
+    std::unique_ptr<QTimer> diskTimer_;  // made on first use, inside the application
 };
 
 } // namespace copperkin::toolkit

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QTest>
 
 #include <filesystem>
 
@@ -44,7 +45,9 @@ protected:
     {
         ImageList list; // each list stands for a new run
         list.add(QStringLiteral("coin"), file);
-        return list.scaled(QStringLiteral("coin"), size);
+        const QImage image = list.scaled(QStringLiteral("coin"), size);
+        list.keepDrawnCopiesOnDisk(); // as its timer would a second later
+        return image;
     }
     QString keptFile() const
     {
@@ -89,8 +92,11 @@ TEST_F(CopyCache, TheCopyKeptIsTheOneDrawnLastEvenWhenItWasStillHeld)
     list.add(QStringLiteral("coin"), path);
     list.scaled(QStringLiteral("coin"), kDrawn);
     list.scaled(QStringLiteral("coin"), QSize(40, 40)); // a wheel notch up
+    EXPECT_FALSE(readCachedCopy(path, QSize(40, 40))) << "nothing written while the size may still change";
+    list.keepDrawnCopiesOnDisk();
     ASSERT_TRUE(readCachedCopy(path, QSize(40, 40)));
     list.scaled(QStringLiteral("coin"), kDrawn); // and back down, from memory
+    QTest::qWait(1500);                          // the size holds
     const std::optional<CachedCopy> kept = readCachedCopy(path, kDrawn);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->image, decoded(kDrawn));
