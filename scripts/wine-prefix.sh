@@ -11,8 +11,19 @@ unset DISPLAY WAYLAND_DISPLAY
 ready="$WINEPREFIX/.copperkin-ready"
 [[ -f "$ready" ]] && exit 0
 echo "Preparing the Wine prefix $WINEPREFIX"
-rm -rf "$WINEPREFIX"
-/usr/lib/wine/wine64 wineboot.exe -i >/dev/null 2>&1
+# wineboot has been seen to fail once on a busy machine, saying nothing: it is given a
+# second try on a clean folder, and its own words are shown when that fails too.
+boot() {
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wine64 wineboot.exe -i >"$WINEPREFIX.boot.log" 2>&1
+}
+if ! boot; then
+    echo "wineboot failed; trying once more after stopping the prefix's server"
+    /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    boot || { cat "$WINEPREFIX.boot.log"; exit 1; }
+fi
+rm -f "$WINEPREFIX.boot.log"
 if [[ "${2:-}" == null ]]; then
     /usr/lib/wine/wine64 reg.exe add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 fi

@@ -18,23 +18,6 @@ constexpr quint32 kLayout = 1;
 // Larger copies are not worth a file: they are drawn at zooms nobody starts with.
 constexpr int kLargestSide = 4096;
 
-// What a copy is valid for: the picture file as it was when the copy was made.
-struct Source {
-    QString path;
-    qint64 bytes = -1;
-    qint64 changed = 0; // time of the last change, in the file system's own ticks
-};
-
-std::optional<Source> sourceOf(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile()) return std::nullopt;
-    std::error_code error;
-    const auto changed = std::filesystem::last_write_time(info.absoluteFilePath().toStdU16String(), error);
-    if (error) return std::nullopt;
-    return Source{info.absoluteFilePath(), info.size(), static_cast<qint64>(changed.time_since_epoch().count())};
-}
-
 // Catches pixels that never reached the disk whole (the copy is not synced) or were changed there.
 QByteArray pixelDigest(const QImage& image)
 {
@@ -58,11 +41,19 @@ bool plausible(const QSize& size)
 
 QString cachedCopyFolder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
 
-std::optional<CachedCopy> readCachedCopy(const QString& path, const QSize& wanted)
+std::optional<PictureStamp> stampPicture(const QString& path)
 {
-    const std::optional<Source> source = sourceOf(path);
-    if (!source) return std::nullopt;
-    QFile file(cacheFileFor(source->path));
+    const QFileInfo info(path);
+    if (!info.isFile()) return std::nullopt;
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(info.absoluteFilePath().toStdU16String(), error);
+    if (error) return std::nullopt;
+    return PictureStamp{info.absoluteFilePath(), info.size(), static_cast<qint64>(changed.time_since_epoch().count())};
+}
+
+std::optional<CachedCopy> readCachedCopy(const PictureStamp& picture, const QSize& wanted)
+{
+    QFile file(cacheFileFor(picture.path));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_6_0);
@@ -73,7 +64,7 @@ std::optional<CachedCopy> readCachedCopy(const QString& path, const QSize& wante
     QByteArray digest;
     in >> magic >> layout >> qtVersion >> madeFrom >> bytes >> changed >> pictureSize >> copySize >> digest;
     if (in.status() != QDataStream::Ok || magic != kMagic || layout != kLayout || qtVersion != QT_VERSION ||
-        madeFrom != source->path || bytes != source->bytes || changed != source->changed || !plausible(copySize) ||
+        madeFrom != picture.path || bytes != picture.bytes || changed != picture.changed || !plausible(copySize) ||
         !pictureSize.isValid())
         return std::nullopt;
     if (copySize != wanted) return CachedCopy{pictureSize, QImage()};
@@ -86,19 +77,18 @@ std::optional<CachedCopy> readCachedCopy(const QString& path, const QSize& wante
     return CachedCopy{pictureSize, std::move(image)};
 }
 
-void writeCachedCopy(const QString& path, const QSize& pictureSize, const QImage& image)
+void writeCachedCopy(const PictureStamp& picture, const QSize& pictureSize, const QImage& image)
 {
-    const std::optional<Source> source = sourceOf(path);
-    if (!source || !plausible(image.size()) || image.format() != QImage::Format_ARGB32_Premultiplied) return;
+    if (!plausible(image.size()) || image.format() != QImage::Format_ARGB32_Premultiplied) return;
     if (!QDir().mkpath(cachedCopyFolder())) return;
     // Written beside and renamed over the old copy, so a reader meets a whole copy or none.
     // Not synced to disk: a copy a power cut spoils fails its digest and is decoded again.
-    const QString target = cacheFileFor(source->path);
+    const QString target = cacheFileFor(picture.path);
     QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
     if (!file.open()) return;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_0);
-    out << kMagic << kLayout << quint32(QT_VERSION) << source->path << source->bytes << source->changed << pictureSize
+    out << kMagic << kLayout << quint32(QT_VERSION) << picture.path << picture.bytes << picture.changed << pictureSize
         << image.size() << pixelDigest(image);
     out.writeRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     if (out.status() != QDataStream::Ok || !file.flush()) return;

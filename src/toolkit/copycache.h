@@ -12,18 +12,29 @@
 
 namespace copperkin::toolkit {
 
+// A picture file as it was when looked at: what a kept copy must still match.
+struct PictureStamp {
+    QString path; // absolute
+    qint64 bytes = -1;
+    qint64 changed = 0; // time of the last change, in the file system's own ticks
+};
+
+// The picture file's stamp now; none when it is no file. Taken before the picture is read,
+// so that a copy never claims a newer file than the one it was made from.
+std::optional<PictureStamp> stampPicture(const QString& path);
+
 struct CachedCopy {
     QSize pictureSize; // the picture's own size
     QImage image;      // the scaled copy, premultiplied; none when kept at another size
 };
 
-// The copy kept for the picture file at path, when it is still that picture's: its
-// pixels only when it has the wanted size, else just the picture's own size.
-std::optional<CachedCopy> readCachedCopy(const QString& path, const QSize& wanted);
+// The copy kept for the picture, when it was made from the file as stamped: its pixels
+// only when it has the wanted size, else just the picture's own size.
+std::optional<CachedCopy> readCachedCopy(const PictureStamp& picture, const QSize& wanted);
 
-// Keeps image, the picture at path (pictureSize) scaled, in place of the copy kept before.
+// Keeps image, the stamped picture (pictureSize) scaled, in place of the copy kept before.
 // Best effort: a cache that cannot be written costs the next start a decode, nothing else.
-void writeCachedCopy(const QString& path, const QSize& pictureSize, const QImage& image);
+void writeCachedCopy(const PictureStamp& picture, const QSize& pictureSize, const QImage& image);
 
 // The folder the copies are kept in.
 QString cachedCopyFolder();

@@ -1,7 +1,6 @@
 #include "toolkit/imagelist.h"
 
 #include "core/freememory.h"
-#include "toolkit/copycache.h"
 
 #include <QImageReader>
 
@@ -66,24 +65,29 @@ QSize ImageList::size(const QString& key)
     if (it == images_.end()) return {};
     // The copy kept on disk knows it without opening the picture.
     if (!it->size) {
-        const std::optional<CachedCopy> cached = readCachedCopy(it->path, QSize());
+        const std::optional<PictureStamp> stamp = stampPicture(it->path);
+        const std::optional<CachedCopy> cached = stamp ? readCachedCopy(*stamp, QSize()) : std::nullopt;
         it->size = cached ? cached->pictureSize : QImageReader(it->path).size();
     }
     return *it->size;
 }
 
-QImage ImageList::makeScaledCopy(const Picture& picture, const QString& key, const QSize& size) const
+std::optional<ImageList::ScaledCopy> ImageList::makeScaledCopy(const QString& key, const QString& path,
+                                                               const QSize& size) const
 {
-    if (std::optional<CachedCopy> cached = readCachedCopy(picture.path, size); cached && !cached->image.isNull())
-        return std::move(cached->image);
+    const std::optional<PictureStamp> stamp = stampPicture(path);
+    if (std::optional<CachedCopy> cached = stamp ? readCachedCopy(*stamp, size) : std::nullopt;
+        cached && !cached->image.isNull())
+        return ScaledCopy{key, size, std::move(cached->image), std::nullopt, stamp, cached->pictureSize};
     QImage copy = image(key);
-    if (copy.isNull()) return copy;
-    if (copy.size() != size) {
+    if (copy.isNull()) return std::nullopt;
+    const QSize pictureSize = copy.size();
+    if (pictureSize != size) {
         copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // The full-size pixels just freed may lie in the heap, which would keep them.
         returnFreedMemory();
     }
-    return copy;
+    return ScaledCopy{key, size, std::move(copy), std::nullopt, stamp, pictureSize};
 }
 
 QImage ImageList::image(const QString& key) const
@@ -109,9 +113,9 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
     }
     const auto picture = images_.find(key);
     if (size.isEmpty() || picture == images_.end()) return nullptr;
-    QImage copy = makeScaledCopy(*picture, key, size);
-    if (copy.isNull()) return nullptr;
-    scaledCopies_.push_front({key, size, std::move(copy), std::nullopt});
+    std::optional<ScaledCopy> made = makeScaledCopy(key, picture->path, size);
+    if (!made) return nullptr;
+    scaledCopies_.push_front(std::move(*made));
     keepOnDiskSoon(key);
     int kept = 0;
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end();)
@@ -150,8 +154,8 @@ void ImageList::keepDrawnCopiesOnDisk()
     for (const QString& key : std::exchange(awaitingDisk_, {})) {
         const auto drawn = std::find_if(scaledCopies_.begin(), scaledCopies_.end(),
                                         [&](const ScaledCopy& copy) { return copy.key == key; });
-        if (drawn == scaledCopies_.end() || !images_.contains(key)) continue;
-        writeCachedCopy(images_.value(key).path, size(key), drawn->image);
+        if (drawn != scaledCopies_.end() && drawn->madeFrom)
+            writeCachedCopy(*drawn->madeFrom, drawn->pictureSize, drawn->image);
     }
 }
 

@@ -5,6 +5,8 @@
 // small costs the small copy's memory. A repaint at an unchanged zoom is a blit.
 // The copy last drawn of a picture is also kept on disk (toolkit/copycache.h), so the
 // next start or reload at that size reads it instead of decoding the file.
+#include "toolkit/copycache.h"
+
 #include <QHash>
 #include <QImage>
 #include <QRegion>
@@ -50,6 +52,9 @@ private:
         QSize size;
         QImage image;
         std::optional<QRegion> visible;
+        // For the copy kept on disk: the picture file it was made from, and its size.
+        std::optional<PictureStamp> madeFrom;
+        QSize pictureSize;
     };
     ScaledCopy* scaledCopy(const QString& key, const QSize& size);
 
@@ -65,7 +70,7 @@ private:
         std::optional<QSize> size; // read on first use
     };
     // The picture scaled to size: the copy kept on disk when it has that size, else decoded.
-    QImage makeScaledCopy(const Picture& picture, const QString& key, const QSize& size) const;
+    std::optional<ScaledCopy> makeScaledCopy(const QString& key, const QString& path, const QSize& size) const;
     QHash<QString, Picture> images_;
     std::list<ScaledCopy> scaledCopies_; // most recently used first
     QSet<QString> awaitingDisk_;         // pictures whose copy drawn last is not on disk yet

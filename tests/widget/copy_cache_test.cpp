@@ -49,6 +49,13 @@ protected:
         list.keepDrawnCopiesOnDisk(); // as its timer would a second later
         return image;
     }
+    // The picture file as it is now; with no file, a stamp no copy matches.
+    PictureStamp stamp() const
+    {
+        PictureStamp none;
+        none.path = path;
+        return stampPicture(path).value_or(none);
+    }
     QString keptFile() const
     {
         const QStringList files = QDir(cachedCopyFolder()).entryList(QDir::Files);
@@ -92,14 +99,29 @@ TEST_F(CopyCache, TheCopyKeptIsTheOneDrawnLastEvenWhenItWasStillHeld)
     list.add(QStringLiteral("coin"), path);
     list.scaled(QStringLiteral("coin"), kDrawn);
     list.scaled(QStringLiteral("coin"), QSize(40, 40)); // a wheel notch up
-    EXPECT_FALSE(readCachedCopy(path, QSize(40, 40))) << "nothing written while the size may still change";
+    EXPECT_FALSE(readCachedCopy(stamp(), QSize(40, 40))) << "nothing written while the size may still change";
     list.keepDrawnCopiesOnDisk();
-    ASSERT_TRUE(readCachedCopy(path, QSize(40, 40)));
+    ASSERT_TRUE(readCachedCopy(stamp(), QSize(40, 40)));
     list.scaled(QStringLiteral("coin"), kDrawn); // and back down, from memory
     QTest::qWait(1500);                          // the size holds
-    const std::optional<CachedCopy> kept = readCachedCopy(path, kDrawn);
+    const std::optional<CachedCopy> kept = readCachedCopy(stamp(), kDrawn);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->image, decoded(kDrawn));
+}
+
+TEST_F(CopyCache, APictureChangedWhileItsCopyAwaitsTheDiskIsNotGivenThatCopy)
+{
+    ASSERT_TRUE(picture(QColor(184, 115, 51)).save(path));
+    ImageList list;
+    list.add(QStringLiteral("coin"), path);
+    list.scaled(QStringLiteral("coin"), kDrawn);
+    const auto changed = std::filesystem::last_write_time(path.toStdString());
+    ASSERT_TRUE(picture(QColor(40, 90, 200)).save(path));
+    std::filesystem::last_write_time(path.toStdString(), changed + std::chrono::seconds(1));
+    list.keepDrawnCopiesOnDisk(); // the old picture's copy, written after the change
+
+    EXPECT_FALSE(readCachedCopy(stamp(), kDrawn));
+    EXPECT_EQ(drawn(path, kDrawn), decoded(kDrawn));
 }
 
 TEST_F(CopyCache, AChangedPictureIsDecodedAgainAndReplacesTheKeptCopy)
@@ -111,7 +133,7 @@ TEST_F(CopyCache, AChangedPictureIsDecodedAgainAndReplacesTheKeptCopy)
     std::filesystem::last_write_time(path.toStdString(), changed + std::chrono::seconds(1));
 
     EXPECT_EQ(drawn(path, kDrawn), decoded(kDrawn));
-    const std::optional<CachedCopy> kept = readCachedCopy(path, kDrawn);
+    const std::optional<CachedCopy> kept = readCachedCopy(stamp(), kDrawn);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->image, decoded(kDrawn));
     EXPECT_EQ(QDir(cachedCopyFolder()).entryList(QDir::Files).size(), 1) << "one copy per picture";
@@ -140,9 +162,9 @@ TEST_F(CopyCache, ADamagedKeptCopyIsIgnoredAndMadeAgain)
         ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
         kept.write(damage.bytes);
         kept.close();
-        EXPECT_FALSE(readCachedCopy(path, kDrawn)) << damage.name;
+        EXPECT_FALSE(readCachedCopy(stamp(), kDrawn)) << damage.name;
         EXPECT_EQ(drawn(path, kDrawn), decoded(kDrawn)) << damage.name;
-        EXPECT_TRUE(readCachedCopy(path, kDrawn)) << damage.name << ": made again";
+        EXPECT_TRUE(readCachedCopy(stamp(), kDrawn)) << damage.name << ": made again";
     }
 }
 
@@ -157,12 +179,12 @@ TEST_F(CopyCache, AMissingPictureOrAnUnwritableFolderOnlyCostsTheDecode)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_EQ(drawn(path, kDrawn), decoded(kDrawn));
-    EXPECT_FALSE(readCachedCopy(path, kDrawn));
+    EXPECT_FALSE(readCachedCopy(stamp(), kDrawn));
 
     // A kept copy of a picture since removed is not drawn.
     ASSERT_TRUE(blocker.remove());
     drawn(path, kDrawn);
-    ASSERT_TRUE(readCachedCopy(path, kDrawn));
+    ASSERT_TRUE(readCachedCopy(stamp(), kDrawn));
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(drawn(path, kDrawn).isNull());
 }
