@@ -78,7 +78,7 @@ std::optional<ImageList::ScaledCopy> ImageList::makeScaledCopy(const QString& ke
     const std::optional<PictureStamp> stamp = stampPicture(path);
     if (std::optional<CachedCopy> cached = stamp ? readCachedCopy(*stamp, size) : std::nullopt;
         cached && !cached->image.isNull())
-        return ScaledCopy{key, size, std::move(cached->image), std::nullopt, stamp, cached->pictureSize};
+        return ScaledCopy{key, size, std::move(cached->image), std::nullopt, stamp, cached->pictureSize, true};
     QImage copy = image(key);
     if (copy.isNull()) return std::nullopt;
     const QSize pictureSize = copy.size();
@@ -87,7 +87,7 @@ std::optional<ImageList::ScaledCopy> ImageList::makeScaledCopy(const QString& ke
         // The full-size pixels just freed may lie in the heap, which would keep them.
         returnFreedMemory();
     }
-    return ScaledCopy{key, size, std::move(copy), std::nullopt, stamp, pictureSize};
+    return ScaledCopy{key, size, std::move(copy), std::nullopt, stamp, pictureSize, false};
 }
 
 QImage ImageList::image(const QString& key) const
@@ -116,7 +116,7 @@ ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& si
     std::optional<ScaledCopy> made = makeScaledCopy(key, picture->path, size);
     if (!made) return nullptr;
     scaledCopies_.push_front(std::move(*made));
-    keepOnDiskSoon(key);
+    if (!scaledCopies_.front().readFromDisk) keepOnDiskSoon(key);
     int kept = 0;
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end();)
         it = it->key == key && ++kept > kCopiesPerPicture ? scaledCopies_.erase(it) : std::next(it);

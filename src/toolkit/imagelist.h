@@ -55,6 +55,7 @@ private:
         // For the copy kept on disk: the picture file it was made from, and its size.
         std::optional<PictureStamp> madeFrom;
         QSize pictureSize;
+        bool readFromDisk = false; // already the copy kept: nothing to write back
     };
     ScaledCopy* scaledCopy(const QString& key, const QSize& size);
 

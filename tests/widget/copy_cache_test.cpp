@@ -83,6 +83,12 @@ TEST_F(CopyCache, TheNextRunAtTheSameSizeReadsTheKeptCopyPixelForPixel)
     EXPECT_EQ(first, decoded(kDrawn));
     ASSERT_FALSE(keptFile().isEmpty());
 
+    // A run that reads the kept copy leaves it as it is.
+    const auto written = std::filesystem::last_write_time(keptFile().toStdString());
+    std::filesystem::last_write_time(keptFile().toStdString(), written - std::chrono::seconds(5));
+    EXPECT_EQ(drawn(path, kDrawn), first);
+    EXPECT_EQ(std::filesystem::last_write_time(keptFile().toStdString()), written - std::chrono::seconds(5));
+
     // Only the kept copy can give the picture now: its file no longer decodes.
     damagePictureKeepingItsLengthAndTime();
     ImageList list;
