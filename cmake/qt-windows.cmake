@@ -27,9 +27,13 @@ foreach(library zlib png jpeg harfbuzz pcre2 doubleconversion)
 endforeach()
 
 foreach(unused sql network dbus printsupport concurrent xml testlib vulkan icu glib
-               freetype direct2d gif ico movie textodfwriter textmarkdownreader textmarkdownwriter)
+               freetype gif ico movie textodfwriter textmarkdownreader textmarkdownwriter)
     set(FEATURE_${unused} OFF CACHE BOOL "")
 endforeach()
+
+# No Direct2D platform plugin. Direct2D itself stays on: Qt 6.4 builds the DirectWrite font
+# database, which the windows plugin links, only with it.
+set(FEATURE_direct2d1_1 OFF CACHE BOOL "")
 
 # Without OpenGL, Qt 6.4's windows plugin compiles only with dynamic GL off too.
 set(INPUT_opengl no CACHE STRING "")
