@@ -94,7 +94,9 @@ cp -r "$work/source/LICENSES" "$notices/LICENSES"
         folder="$(dirname "$attribution")"
         mkdir -p "$notices/attributions/$folder"
         cp "$work/source/$attribution" "$notices/attributions/$folder/"
-        sed -n 's/.*"LicenseFile": *"\([^"]*\)".*/\1/p' "$work/source/$attribution" |
+        # The files an entry names: "LicenseFile", "CopyrightFile" and each of "LicenseFiles".
+        { sed -n 's/.*"\(LicenseFile\|CopyrightFile\)": *"\([^"]*\)".*/\2/p' "$work/source/$attribution"
+          sed -n 's/.*"LicenseFiles": *\[\(.*\)\].*/\1/p' "$work/source/$attribution" | tr -d '" ' | tr ',' '\n'; } |
             while IFS= read -r licence; do
                 if [[ ! -f "$work/source/$folder/$licence" ]]; then
                     log "$attribution names $licence, which the source lacks"
