@@ -20,7 +20,9 @@ same() {
         failed=1
     else
         echo "NOT reproducible: $1 and $2 differ (diffoscope shows how)" >&2
-        cmp "$1" "$2" || true
+        if [[ "$1" == *.zip ]]; then
+            diff <(unzip -lv "$1" | cut -c1-200) <(unzip -lv "$2" | cut -c1-200) >&2 || true
+        fi
         failed=1
     fi
 }
