@@ -33,6 +33,10 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # No licence page: the MIT licence asks nothing of who installs the program, so there is
 # nothing to agree to. LICENSE and THIRD-PARTY-NOTICES.txt are installed with it.
 set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# No file's time goes into the installer (the installed files get the time of installing):
+# cpack writes some of the files it packs at packing time, and the same sources must give
+# the same installer.
+string(APPEND CPACK_NSIS_DEFINES "\nSetDateSave off")
 set(CPACK_NSIS_MODIFY_PATH OFF)
 # A start-at-login entry left behind would point at a program that is gone; the
 # settings file stays, as the user's own.
