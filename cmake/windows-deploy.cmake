@@ -44,9 +44,11 @@ function(copperkin_deploy_windows_runtime target destination)
     copperkin_install_windows_notices(${destination} "${qt_files}")
 
     # Debian's mingw-w64 runtime carries its debugging information (libstdc++ is 23 MB with
-    # it): everything that ships is stripped.
+    # it): everything that ships is stripped. strip writes the time into each file's header,
+    # or SOURCE_DATE_EPOCH where it is set: the release's date (source-date-epoch.cmake).
     install(CODE "
         file(GLOB_RECURSE shipped \"\${CMAKE_INSTALL_PREFIX}/${destination}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/${destination}/*.exe\")
+        set(ENV{SOURCE_DATE_EPOCH} \"${COPPERKIN_SOURCE_DATE_EPOCH}\")
         foreach(file IN LISTS shipped)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${file}\" COMMAND_ERROR_IS_FATAL ANY)
         endforeach()")
