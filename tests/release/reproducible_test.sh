@@ -33,8 +33,9 @@ for deb in "$first"/*.deb; do
     same "$deb" "$again/$(basename "$deb")"
 done
 
-# The pictures and sounds from the generator just built: the packages compare them too.
-COPPERKIN_BUILD_DIR="$again" COPPERKIN_ARTWORK_BUILD_DIR="$again" \
+# The first Windows build's generator draws the pictures and sounds again: the Debian
+# packages have just shown that a second generator draws the same ones.
+COPPERKIN_BUILD_DIR="$again" COPPERKIN_ARTWORK_BUILD_DIR="$first-win-host" \
     bash "$root/scripts/build-windows.sh" --package -DCOPPERKIN_BUILD_TESTS=OFF >/dev/null
 same "$first-win/bin/Copperkin.exe" "$again-win/bin/Copperkin.exe"
 same "$first-win/Copperkin-$version-win64.zip" "$again-win/Copperkin-$version-win64.zip"
