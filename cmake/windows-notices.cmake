@@ -28,9 +28,11 @@ endfunction()
 function(copperkin_install_windows_notices destination qt_files)
     install(FILES "${CMAKE_SOURCE_DIR}/LICENSE" DESTINATION ${destination})
 
-    set(qt_source "${QT6_INSTALL_PREFIX}/share/qt-source")
+    # Qt6_DIR is <Qt>/lib/cmake/Qt6.
+    get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+    set(qt_source "${qt_prefix}/share/qt-source")
     if(NOT EXISTS "${qt_source}/debian-copyright")
-        message(FATAL_ERROR "${QT6_INSTALL_PREFIX} lacks the notices' sources (share/qt-source): "
+        message(FATAL_ERROR "${qt_prefix} lacks the notices' sources (share/qt-source): "
                             "build the Qt for Windows with scripts/build-qt-windows.sh.")
     endif()
 
