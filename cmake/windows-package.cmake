@@ -30,6 +30,13 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Copperkin.exe)
 set(CPACK_NSIS_MUI_ICON "${CMAKE_BINARY_DIR}/src/Copperkin.ico")
 set(CPACK_NSIS_MUI_UNIICON "${CMAKE_BINARY_DIR}/src/Copperkin.ico")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# No licence page: the MIT licence asks nothing of who installs the program, so there is
+# nothing to agree to. LICENSE and THIRD-PARTY-NOTICES.txt are installed with it.
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# No file's time goes into the installer (the installed files get the time of installing):
+# cpack writes some of the files it packs at packing time, and the same sources must give
+# the same installer.
+string(APPEND CPACK_NSIS_DEFINES "\nSetDateSave off")
 set(CPACK_NSIS_MODIFY_PATH OFF)
 # A start-at-login entry left behind would point at a program that is gone; the
 # settings file stays, as the user's own.

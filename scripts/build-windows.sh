@@ -16,7 +16,8 @@ build="$base-win"
 qt="$(bash "$root/scripts/build-qt-windows.sh" | tail -n1)"
 
 # The pictures and sounds are drawn by the native generator: the same files either way.
-host="$base-win-host"
+# COPPERKIN_ARTWORK_BUILD_DIR names a native build to take it from (built there if needed).
+host="${COPPERKIN_ARTWORK_BUILD_DIR:-$base-win-host}"
 cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOPPERKIN_BUILD_TESTS=OFF >/dev/null
 cmake --build "$host" --target copperkin-artwork
 

@@ -27,6 +27,9 @@ bash "$root/tests/package/debian_package_test.sh" "$deb"
 # The fuzz targets, built with clang and checked by the sanitizers, each for a short run.
 CXX=clang++ test_in "$build-fuzz" -DCOPPERKIN_CORE_ONLY=ON -DCOPPERKIN_BUILD_TESTS=OFF -DCOPPERKIN_FUZZ=ON \
     -DCOPPERKIN_SANITIZERS=address,undefined,fuzzer-no-link
+# The Windows program, its zip and the Debian package built a second time, in other
+# folders, give the same bytes as the builds above.
+bash "$root/tests/release/reproducible_test.sh" "$build"
 if [[ -n "${COPPERKIN_SANITIZERS:-}" ]]; then
     export UBSAN_OPTIONS=print_stacktrace=1
     # GCC 12's leak checker misreads the dynamic TLS of a library loaded at run time

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a Windows user downloads: the unpacked zip holds everything the program needs and
-# nothing it does not; the installer installs it silently, with a Start-menu entry, the
+# nothing it does not, with Copperkin's licence and a notice for every DLL; the installer
+# installs it silently, with its licence and notices and a Start-menu entry, the
 # installed program starts, and the uninstaller takes its files and its start-at-login
 # entry away and leaves the user's settings. Runs under Wine (E2E_WINE_PREFIX).
 source "$(dirname "$0")/harness.sh"
@@ -33,6 +34,24 @@ test_zip_holds_what_the_program_needs() {
     done
 }
 
+# Copperkin's licence and a notice for every DLL, naming only files that ship.
+test_notices_cover_every_shipped_dll() {
+    local folder notices named dll
+    folder="$(dirname "$E2E_PROGRAM")"
+    notices="$folder/THIRD-PARTY-NOTICES.txt"
+    [[ -f "$folder/LICENSE" ]] || e2e_fail "LICENSE is missing from the program folder"
+    [[ -f "$notices" ]] || e2e_fail "THIRD-PARTY-NOTICES.txt is missing from the program folder"
+    local -A noticed=()
+    for named in $(sed -n 's/^Shipped in: //p' "$notices"); do
+        [[ -f "$folder/$named" ]] || e2e_fail "the notices name $named, which is not shipped"
+        noticed[$named]=1
+    done
+    while IFS= read -r dll; do
+        [[ -n "${noticed[$dll]:-}" ]] || e2e_fail "$dll is shipped without a notice"
+    done < <(cd "$folder" && find . -iname '*.dll' | sed 's|^\./||')
+    grep -q '^ *"apt-get source qt6-base=' "$notices" || e2e_fail "the notices lack Qt's source"
+}
+
 installed_program() { find "$WINEPREFIX/drive_c" -path '*/Copperkin/Copperkin.exe' 2>/dev/null | head -n1; }
 no_installed_program() { [[ -z "$(installed_program)" ]]; }
 run_value() {
@@ -48,6 +67,7 @@ test_installer_installs_starts_and_uninstalls() {
     program="$(installed_program)"
     [[ -n "$program" ]] || e2e_fail "no Copperkin.exe installed"
     folder="$(dirname "$program")"
+    [[ -f "$folder/LICENSE" && -f "$folder/THIRD-PARTY-NOTICES.txt" ]] || e2e_fail "no licence or notices installed"
     [[ -n "$(find "$WINEPREFIX/drive_c" -ipath '*/Start Menu/Programs/Copperkin/Copperkin.lnk')" ]] \
         || e2e_fail "no Start-menu entry"
 
