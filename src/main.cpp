@@ -81,7 +81,10 @@ int main(int argc, char* argv[])
     copperkin::Application app(argc, argv);
     qInstallMessageHandler(nullptr);
     for (const QString& message : heldMessages()) std::fprintf(stderr, "%s\n", qPrintable(message));
+    // Also the class of its X windows, which the launcher names as its StartupWMClass; the
+    // desktop file's name ties the windows to the launcher and its icon.
     QApplication::setApplicationName(QStringLiteral("Copperkin"));
+    QApplication::setDesktopFileName(QStringLiteral(COPPERKIN_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // In the platform's own spelling: Windows paths the program writes out (the start-at-login
