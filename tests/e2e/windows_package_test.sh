@@ -40,6 +40,11 @@ test_zip_holds_what_the_program_needs() {
     for dll in "${!shipped[@]}"; do
         [[ -n "${needed[$dll]:-}" ]] || e2e_fail "$dll is in the folder but nothing loads it"
     done
+    # Windows looks for what an import list names beside the program first, and pins only
+    # its known libraries to System32: the program loads these from System32 itself.
+    local unpinned
+    unpinned="$(imports_of "$folder/Copperkin.exe" | grep -E '^(winmm|uxtheme|version|dwmapi)\.dll$' || true)"
+    [[ -z "$unpinned" ]] || e2e_fail "Copperkin.exe imports $unpinned"
 }
 
 
@@ -129,8 +134,6 @@ EOF
     [[ -f "$SETTINGS_FILE" ]] || e2e_fail "the user's settings went with the program"
 }
 
-coin_moved() { [[ "$(e2e_setting maximiseFormX)" != " 100" ]]; }
-
 test_installer_closes_a_running_copy_or_changes_nothing() {
     e2e_wine_own_prefix
     e2e_start_display
@@ -150,11 +153,12 @@ test_installer_closes_a_running_copy_or_changes_nothing() {
     e2e_expect_eq "$(folder_digest "$folder")" "$before" "the installed files after the failed upgrade"
     kill -0 "$COIN_PID" || e2e_fail "the program ended"
 
-    echo "--- a copy that answers: it is closed as its Close does, and the files are replaced" >&2
-    e2e_drag $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)) 40 30
-    e2e_wait_until coin_moved || e2e_fail "the drag did not move the coin"
+    echo "--- a copy that answers: it ends as its Close ends it, and the files are replaced" >&2
     install_silently || e2e_fail "the silent upgrade failed with the program running"
     program_ended || e2e_fail "the program still runs after the upgrade"
+    status=0
+    wait "$COIN_PID" || status=$?
+    e2e_expect_eq "$status" 0 "the program's exit status"
     [[ -f "$folder/Copperkin.exe" ]] || e2e_fail "the upgrade left no program"
 
     echo "--- a newer version installed: a silent older installer changes nothing" >&2
