@@ -1,6 +1,9 @@
-# The Debian package (cpack -G DEB in the build folder, as scripts/build-deb.sh runs it):
-# what cmake --install lays out under /usr, with the libraries it needs found by
-# dpkg-shlibdeps rather than listed here.
+# The Debian packages (cpack -G DEB in the build folder, as scripts/build-deb.sh runs it):
+# what cmake --install lays out under /usr, with the libraries each needs found by
+# dpkg-shlibdeps rather than listed here. Two packages from one run: copperkin, the
+# program, and copperkin-sound, the sound module with Qt Multimedia behind it (FFmpeg,
+# GStreamer, the audio server's client: some 200 MB on a desktop without them), which
+# copperkin only recommends: without it the program runs silent.
 
 set(CPACK_PACKAGE_NAME copperkin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -9,18 +12,32 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 
+# One package per install component: copperkin, everything's default, and sound.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL copperkin sound)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://copperkin.example.org)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "copper coin on the desktop
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_COPPERKIN_PACKAGE_NAME copperkin)
+set(CPACK_DEBIAN_COPPERKIN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_COPPERKIN_DESCRIPTION "copper coin on the desktop
 Copperkin is a desktop widget: one copper coin in a frameless, transparent
 window that stays on the desktop. Drag it to move it, hold Ctrl and turn the
 mouse wheel to resize it, double-click it to run a command of your choice, and
 right-click it for its menu and a preferences window that edits every setting.")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The help pages and links open through xdg-open; without it the program still runs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Its click sounds come from copperkin-sound; the help pages and links open through
+# xdg-open. Without either the program still runs.
+set(CPACK_DEBIAN_COPPERKIN_PACKAGE_RECOMMENDS "copperkin-sound (= ${PROJECT_VERSION}), xdg-utils")
+
+set(CPACK_DEBIAN_SOUND_PACKAGE_NAME copperkin-sound)
+set(CPACK_DEBIAN_SOUND_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_SOUND_DESCRIPTION "sounds for the Copperkin desktop widget
+The module through which Copperkin plays its click sounds with Qt Multimedia.
+Without it Copperkin runs silent.")
+# Added to what dpkg-shlibdeps finds: the module is loaded by this very program.
+set(CPACK_DEBIAN_SOUND_PACKAGE_DEPENDS "copperkin (= ${PROJECT_VERSION})")
 
 include(CPack)

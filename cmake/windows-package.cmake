@@ -15,21 +15,22 @@ set(CPACK_GENERATOR ZIP NSIS)
 # The zip holds one folder, named like the zip, with the program at its top.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
-# A 64-bit installer for a 64-bit program: it installs into the 64-bit Program Files and
-# runs where Windows runs no 32-bit programs.
+# A 64-bit installer for a 64-bit program: it runs where Windows runs no 32-bit programs.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The Start-menu entry starts the program at the top of the installed folder.
 set(CPACK_PACKAGE_EXECUTABLES Copperkin Copperkin)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-# Also the Start-menu folder's name.
+# Also the Start-menu folder's name and, without the version, the list entry's.
 set(CPACK_NSIS_PACKAGE_NAME Copperkin)
-set(CPACK_NSIS_DISPLAY_NAME "Copperkin ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME Copperkin)
 set(CPACK_NSIS_INSTALLED_ICON_NAME Copperkin.exe)
 set(CPACK_NSIS_MUI_ICON "${CMAKE_BINARY_DIR}/src/Copperkin.ico")
 set(CPACK_NSIS_MUI_UNIICON "${CMAKE_BINARY_DIR}/src/Copperkin.ico")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# Our own template (cmake/nsis/NSIS.template.in) in place of CPack's: for one user
+# without elevation or for everyone, an upgrade that keeps the start-at-login value, a
+# running copy closed first, and the list entry and version information Windows shows.
+set(CPACK_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}/nsis")
 # No licence page: the MIT licence asks nothing of who installs the program, so there is
 # nothing to agree to. LICENSE and THIRD-PARTY-NOTICES.txt are installed with it.
 set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
@@ -37,11 +38,6 @@ set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 # cpack writes some of the files it packs at packing time, and the same sources must give
 # the same installer.
 string(APPEND CPACK_NSIS_DEFINES "\nSetDateSave off")
-set(CPACK_NSIS_MODIFY_PATH OFF)
-# A start-at-login entry left behind would point at a program that is gone; the
-# settings file stays, as the user's own.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-    "DeleteRegValue HKCU 'Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Run' 'CopperkinWidget'")
 # The installer is named apart from the program it installs.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/windows-package-names.cmake")
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test through ctest; then
-# makes the Debian package and installs, drives and removes it.
+# makes the Debian packages and installs, drives and removes them in a clean Debian 12.
 # COPPERKIN_SANITIZERS (e.g. "address,undefined", as CI sets it) runs the Linux
 # suite a second time, built with those sanitizers in build-sanitizers/.
 set -euo pipefail
@@ -20,10 +20,11 @@ test_in() {
 }
 
 test_in "$build" -DCOPPERKIN_BUILD_TESTS=ON
-# The Debian package of that build: checked by lintian, installed with apt, driven and
-# removed again (the machine is left as it was, also when a step fails).
-deb="$(COPPERKIN_BUILD_DIR="$build" bash "$root/scripts/build-deb.sh" "$warnings" -DCOPPERKIN_BUILD_TESTS=ON | tail -n1)"
-bash "$root/tests/package/debian_package_test.sh" "$deb"
+# The Debian packages of that build: checked by lintian, installed with apt into a clean
+# Debian 12 of their own, driven and removed again (this machine's system is not touched).
+debs="$(COPPERKIN_BUILD_DIR="$build" bash "$root/scripts/build-deb.sh" "$warnings" -DCOPPERKIN_BUILD_TESTS=ON | tail -n2)"
+mapfile -t debs <<<"$debs"
+bash "$root/tests/package/debian_package_test.sh" "${debs[@]}"
 # The fuzz targets, built with clang and checked by the sanitizers, each for a short run.
 CXX=clang++ test_in "$build-fuzz" -DCOPPERKIN_CORE_ONLY=ON -DCOPPERKIN_BUILD_TESTS=OFF -DCOPPERKIN_FUZZ=ON \
     -DCOPPERKIN_SANITIZERS=address,undefined,fuzzer-no-link

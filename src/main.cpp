@@ -16,6 +16,10 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // Qt ends the process when it cannot reach a display. Its messages on the way are
@@ -68,6 +72,12 @@ std::string argumentText(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    // What is loaded from here on comes from the program's folder or System32, never from
+    // the current folder or the PATH. (The libraries the program and Qt's import lists
+    // name were loaded before this ran: see docs/design.md.)
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+#endif
     const std::string arguments = argumentText(argc, argv);
     if (const auto answer = copperkin::commandLineAnswer(arguments)) {
         std::fputs(answer->c_str(), stdout);
@@ -81,7 +91,15 @@ int main(int argc, char* argv[])
     copperkin::Application app(argc, argv);
     qInstallMessageHandler(nullptr);
     for (const QString& message : heldMessages()) std::fprintf(stderr, "%s\n", qPrintable(message));
+#ifdef Q_OS_WIN
+    // Qt's plugins come from the program's folder only (the built-in qt.conf did the same
+    // for the platform plugin, which the application loads as it is made).
+    QApplication::setLibraryPaths({QApplication::applicationDirPath()});
+#endif
+    // Also the class of its X windows, which the launcher names as its StartupWMClass; the
+    // desktop file's name ties the windows to the launcher and its icon.
     QApplication::setApplicationName(QStringLiteral("Copperkin"));
+    QApplication::setDesktopFileName(QStringLiteral(COPPERKIN_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // In the platform's own spelling: Windows paths the program writes out (the start-at-login

@@ -12,11 +12,10 @@ using copperkin::testing::TempHome;
 
 namespace {
 
-// The program an entry starts, read back as a launcher reads the Exec= line: the
-// value's own escapes first, then the one double-quoted argument.
-std::string programStartedBy(const std::string& entry)
+// A key's value read back as a launcher reads it: with the value's own escapes undone.
+std::string valueOf(const std::string& entry, const std::string& key)
 {
-    const std::size_t start = entry.find("\nExec=") + 6;
+    const std::size_t start = entry.find("\n" + key + "=") + key.size() + 2;
     const std::string raw = entry.substr(start, entry.find('\n', start) - start);
     std::string value;
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -27,6 +26,13 @@ std::string programStartedBy(const std::string& entry)
         const char escaped = raw[++i];
         value += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped == 's' ? ' ' : escaped;
     }
+    return value;
+}
+
+// The program an entry starts: the Exec= value's one double-quoted argument.
+std::string programStartedBy(const std::string& entry)
+{
+    const std::string value = valueOf(entry, "Exec");
     if (value.size() < 2 || value.front() != '"' || value.back() != '"') return "not one quoted argument: " + value;
     std::string program;
     for (std::size_t i = 1; i + 1 < value.size(); ++i) {
@@ -51,6 +57,7 @@ TEST(Autostart, RunValueBecomesAnAutostartEntryAndEmptyRemovesIt)
     const std::string content = TempHome::read(entry);
     EXPECT_NE(content.find("[Desktop Entry]\n"), std::string::npos);
     EXPECT_NE(content.find("\nExec=\"/opt/copperkin/Copperkin\"\n"), std::string::npos);
+    EXPECT_NE(content.find("\nTryExec=/opt/copperkin/Copperkin\n"), std::string::npos);
 
     registry.saveString(HKEY_CURRENT_USER_ROOT, kRunSubKey, "CopperkinWidget", "");
     EXPECT_FALSE(std::filesystem::exists(entry));
@@ -98,8 +105,9 @@ TEST(Autostart, UnusualFoldersGiveAnEntryThatStartsTheProgramOrNone)
     for (const std::string& path : startable) {
         registry.saveString(HKEY_CURRENT_USER_ROOT, kRunSubKey, "CopperkinWidget", "\"" + path + "\"");
         const std::string content = TempHome::read(entry);
-        EXPECT_EQ(lineCount(content), 6u) << "no line added by " << path;
+        EXPECT_EQ(lineCount(content), 7u) << "no line added by " << path;
         EXPECT_EQ(programStartedBy(content), path);
+        EXPECT_EQ(valueOf(content, "TryExec"), path);
     }
 
     const std::string refused[] = {"/home/ann/bell\a/Copperkin", "/home/ann/del\x7f/Copperkin",

@@ -32,28 +32,12 @@ bool entryCanHold(const std::string& text)
     return continuation == 0;
 }
 
-} // namespace
-
-std::string execLine(const std::string& command)
+// A value of a desktop entry: backslashes doubled, and the line breaks and tabs that
+// would otherwise start new lines of the file written with the entry's own escapes.
+std::string entryValue(const std::string& text)
 {
-    // The Run value holds the executable's path in double quotes, as Windows wants it.
-    std::string program = command;
-    if (program.size() >= 2 && program.front() == '"' && program.back() == '"')
-        program = program.substr(1, program.size() - 2);
-    if (!entryCanHold(program))
-        throw VbError(5, "The program's path has characters that a start-up entry cannot hold: no entry is written");
-    // One quoted argument: inside the quotes " ` $ and \ take a backslash, a literal %
-    // is written %%; then the value as a whole escapes every backslash once more and
-    // the line breaks and tabs that would otherwise start new lines of the file.
-    std::string quoted = "\"";
-    for (const char c : program) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-        if (c == '%') quoted += '%';
-        quoted += c;
-    }
-    quoted += '"';
     std::string value;
-    for (const char c : quoted) {
+    for (const char c : text) {
         switch (c) {
         case '\\': value += "\\\\"; break;
         case '\n': value += "\\n"; break;
@@ -64,6 +48,35 @@ std::string execLine(const std::string& command)
     }
     return value;
 }
+
+// The Run value holds the executable's path in double quotes, as Windows wants it.
+std::string programPath(const std::string& command)
+{
+    std::string program = command;
+    if (program.size() >= 2 && program.front() == '"' && program.back() == '"')
+        program = program.substr(1, program.size() - 2);
+    if (!entryCanHold(program))
+        throw VbError(5, "The program's path has characters that a start-up entry cannot hold: no entry is written");
+    return program;
+}
+
+} // namespace
+
+std::string execLine(const std::string& command)
+{
+    // One quoted argument: inside the quotes " ` $ and \ take a backslash, a literal %
+    // is written %%; then the value as a whole escapes the backslashes once more.
+    std::string quoted = "\"";
+    for (const char c : programPath(command)) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        if (c == '%') quoted += '%';
+        quoted += c;
+    }
+    quoted += '"';
+    return entryValue(quoted);
+}
+
+std::string tryExecLine(const std::string& command) { return entryValue(programPath(command)); }
 
 void AutostartRegistry::saveString(std::uintptr_t rootKey, const std::string& subKey, const std::string& valueName,
                                    const std::string& data)
@@ -81,22 +94,25 @@ void AutostartRegistry::saveString(std::uintptr_t rootKey, const std::string& su
         return;
     }
     std::string exec;
+    std::string tryExec;
     try {
         exec = execLine(data);
+        tryExec = tryExecLine(data);
     } catch (const VbError&) {
         // An entry for an older path would start what is no longer there.
         std::filesystem::remove(file, error);
         throw;
     }
     std::filesystem::create_directories(folder, error);
-    writeFileAtomically(file, "[Desktop Entry]\n"
-                              "Type=Application\n"
-                              "Name=Copperkin\n"
-                              "Comment=The Copperkin desktop widget\n"
-                              "Exec=" +
-                                  exec +
-                                  "\n"
-                                  "X-GNOME-Autostart-enabled=true\n");
+    std::string entry = "[Desktop Entry]\n"
+                        "Type=Application\n"
+                        "Name=Copperkin\n"
+                        "Comment=The Copperkin desktop widget\n";
+    entry += "Exec=" + exec + "\n";
+    // Once the program is removed, the desktop skips the entry quietly.
+    entry += "TryExec=" + tryExec + "\n";
+    entry += "X-GNOME-Autostart-enabled=true\n";
+    writeFileAtomically(file, entry);
 }
 
 } // namespace copperkin::platform

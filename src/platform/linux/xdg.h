@@ -12,6 +12,10 @@ std::string xdgConfigHome();
 // is error 5.
 std::string execLine(const std::string& command);
 
+// The TryExec= value of that entry: the program's path itself, escaped as a value, by
+// which the desktop skips the entry once the program is gone. Error 5 as execLine.
+std::string tryExecLine(const std::string& command);
+
 // There is no registry here. The one value the program writes, the start-at-login
 // entry under the Run key, becomes an XDG autostart file; other values are dropped.
 class AutostartRegistry : public Registry {

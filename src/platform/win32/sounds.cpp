@@ -1,3 +1,4 @@
+#include "platform/win32/system_library.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_services.h"
 
@@ -11,8 +12,9 @@ class Win32Sounds : public Sounds {
 public:
     void play(const std::string& path) override
     {
+        static const auto playSound = systemFunction<decltype(&PlaySoundW)>(L"winmm.dll", "PlaySoundW");
         // Asynchronous, so a new sound stops the one playing; no default beep for a bad file.
-        PlaySoundW(toWide(path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+        if (playSound) playSound(toWide(path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
     }
 };
 

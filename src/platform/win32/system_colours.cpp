@@ -1,3 +1,4 @@
+#include "platform/win32/system_library.h"
 #include "platform/win32/win32_services.h"
 
 #include <uxtheme.h>
@@ -11,7 +12,11 @@ public:
     std::uint32_t buttonFaceColour() override { return GetSysColor(COLOR_BTNFACE); }
 
     // Only the low 16 bits of the answer count.
-    bool isThemeActive() override { return (IsThemeActive() & 0xFFFF) != 0; }
+    bool isThemeActive() override
+    {
+        static const auto themeActive = systemFunction<decltype(&IsThemeActive)>(L"uxtheme.dll", "IsThemeActive");
+        return themeActive && (themeActive() & 0xFFFF) != 0;
+    }
 };
 
 } // namespace
