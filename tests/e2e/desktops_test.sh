@@ -86,29 +86,32 @@ case_menu_opens() {
     e2e_wait_until menu_is_closed || e2e_fail "the menu stayed open"
 }
 
-# An ordinary window over the coin's centre, its own colour where nothing covers it.
+# An ordinary window over the coin's centre, all in one colour but for its text and button.
+readonly ORDINARY_COLOUR=4080C0
 ORDINARY=""
+ordinary_window_drawn() {
+    local left top
+    read -r left top _ <<<"$(e2e_window_geometry "$ORDINARY")"
+    [[ "$(e2e_pixel_at $((left + 450)) $((top + 100)))" == "$ORDINARY_COLOUR" ]]
+}
 start_ordinary_window() {
-    e2e_spawn xmessage -geometry 500x500+$((SAVED_LEFT - 100))+$((SAVED_TOP - 100)) -name ordinary -bg '#4080c0' \
-        ordinary >/dev/null 2>&1
+    e2e_spawn xmessage -geometry 500x500+$((SAVED_LEFT - 100))+$((SAVED_TOP - 100)) -name ordinary \
+        -bg "#$ORDINARY_COLOUR" ordinary >/dev/null 2>&1
     e2e_wait_until bash -c 'xdotool search --onlyvisible --name "^ordinary$" >/dev/null' \
         || e2e_fail "the ordinary window did not appear"
     ORDINARY="$(xdotool search --onlyvisible --name '^ordinary$' | head -n1)"
+    e2e_wait_until ordinary_window_drawn || e2e_fail "the ordinary window was not drawn"
 }
-ordinary_colour() {
-    local left top
-    read -r left top _ <<<"$(e2e_window_geometry "$ORDINARY")"
-    e2e_pixel_at $((left + 450)) $((top + 100))
-}
-coin_is_covered() { [[ "$(coin_centre_pixel)" == "$(ordinary_colour)" ]]; }
-coin_shows() { [[ "$(coin_centre_pixel)" != "$(ordinary_colour)" ]]; }
+coin_is_covered() { [[ "$(coin_centre_pixel)" == "$ORDINARY_COLOUR" ]]; }
+coin_shows() { [[ "$(coin_centre_pixel)" != "$ORDINARY_COLOUR" ]]; }
 
 case_level_0_keeps_it_under_an_ordinary_window() {
     start_ordinary_window
+    e2e_wait_until coin_is_covered || e2e_fail "the coin lies over a new ordinary window at windowLevel 0"
     # Activated as a click would, the coin still stays in its layer below.
     xdotool windowactivate "$COIN_WINDOW" 2>/dev/null || true
     sleep 0.5
-    coin_is_covered || e2e_fail "the coin lies over an ordinary window at windowLevel 0"
+    coin_is_covered || e2e_fail "the coin came over an ordinary window at windowLevel 0"
 }
 
 case_drag_moves_it_and_the_file_says_where() {
@@ -126,7 +129,8 @@ coin_has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$COIN_WINDOW" 
 case_level_2_after_a_reload_keeps_its_place_over_an_ordinary_window() {
     local left=$((SAVED_LEFT + DRAG_X)) top=$((SAVED_TOP + DRAG_Y))
     sed -i 's/^windowLevel=0\r$/windowLevel=2\r/' "$SETTINGS_FILE"
-    xdotool mousemove --sync $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y)) click 1
+    e2e_pointer_to $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
+    xdotool click 1
     e2e_wait_until coin_has_focus || e2e_fail "the coin did not take the focus from a click"
     local before="$COIN_WINDOW"
     xdotool key F5
@@ -160,7 +164,7 @@ coin_on_desktop() {
             continue
         fi
         "case_$case"
-        echo "ok: $case"
+        echo "ok: $case (at ${SECONDS} s)"
     done
 }
 

@@ -314,7 +314,7 @@ e2e_drag() {
     local x="$1" y="$2" dx="$3" dy="$4" step
     # A move without a button first: the program takes its drag anchor from it. The
     # pauses pace the input as a hand would; they are no wait for an effect.
-    xdotool mousemove --sync "$x" "$y"
+    e2e_pointer_to "$x" "$y"
     sleep 0.1
     xdotool mousedown 1
     for step in 1 2 3 4; do
