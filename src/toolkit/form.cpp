@@ -75,8 +75,9 @@ void Form::fitToWidgets()
     for (const WidgetBase* base : findChildren<WidgetBase*>())
         if (base->isVisibleTo(this))
             if (const std::optional<QRect> reach = base->reachInWindow()) reached |= *reach;
-    const QSize fitted = reached.isNull() ? designSize_ : QSize(reached.right() + 1, reached.bottom() + 1).boundedTo(designSize_);
-    if (fitted != size()) resize(fitted.expandedTo(QSize(1, 1)));
+    const QSize fitted =
+        reached.isNull() ? designSize_ : QSize(reached.right() + 1, reached.bottom() + 1).boundedTo(designSize_);
+    if (fitted != size()) resize(fitted);
 }
 
 int Form::windowStateCode() const

@@ -39,7 +39,8 @@ TEST_F(CoinZoom, ZoomIsKeptWithinItsLimits)
 TEST_F(CoinZoom, WindowCoversThePictureFromATopLeftThatStays)
 {
     form().moveTo(300, 200);
-    const std::pair<double, QSize> cases[] = {{0.5, {293, 299}}, {0.05, {30, 30}}, {1.0, {585, 597}}, {0.25, {147, 150}}};
+    const std::pair<double, QSize> cases[] = {
+        {0.5, {293, 299}}, {0.05, {30, 30}}, {1.0, {585, 597}}, {0.25, {147, 150}}};
     for (const auto& [zoom, size] : cases) {
         planet().setZoom(zoom);
         EXPECT_EQ(form().size(), size) << zoom;
