@@ -1,5 +1,6 @@
 // The smallest Qt program that shows the coin as Copperkin does: the picture at a
-// zoom, in a frameless window with a transparent background. The yardstick for
+// zoom, in a frameless window with a transparent background as large as the picture
+// at that zoom (the picture's box reaches 585 x 597 units at zoom 1). The yardstick for
 // Copperkin's start-up time, memory and repaint; with --stay it only shows the coin
 // and keeps running, the floor for the figures taken from outside.
 #include "figures.h"
@@ -17,20 +18,25 @@ public:
     {
         setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
         setAttribute(Qt::WA_TranslucentBackground);
-        resize(1200, 1200);
+        setZoom(0.25);
     }
-    double zoom = 0.25;
+    void setZoom(double zoom)
+    {
+        zoom_ = zoom;
+        resize(QRectF(0, 0, 585 * zoom, 597 * zoom).toAlignedRect().size());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(15 * zoom, 27 * zoom, 570 * zoom, 570 * zoom), picture_);
+        painter.drawImage(QRectF(15 * zoom_, 27 * zoom_, 570 * zoom_, 570 * zoom_), picture_);
     }
 
 private:
     QImage picture_;
+    double zoom_ = 0;
 };
 
 } // namespace
@@ -45,7 +51,7 @@ int main(int argc, char* argv[])
     const double firstFrame = bench::msSinceLaunch();
     const long rss = bench::residentKb();
     // One wheel notch each way around zoom 1.2, as Ctrl+wheel does.
-    const double repaint = bench::repaintMs(coin, 20, [&](int i) { coin.zoom = i % 2 ? 1.18 : 1.2; });
+    const double repaint = bench::repaintMs(coin, 20, [&](int i) { coin.setZoom(i % 2 ? 1.18 : 1.2); });
     bench::print(firstFrame, rss, repaint);
     return 0;
 }

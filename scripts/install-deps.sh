@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and packaging need; with --windows, what
 # cross-building Qt and the program for Windows needs; with --test, what every test needs
 # (both of those, the validators of the Debian package, mmdebstrap for the clean system it is
-# installed into, and a Wayland compositor).
+# installed into, the window managers of the common desktops and their Wayland compositors).
 # Does nothing when they are all present already, so repeated runs stay quick.
 set -euo pipefail
 
@@ -11,7 +11,9 @@ build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis zip unzip)
 test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xserver-utils
                imagemagick openbox xcompmgr clang libclang-rt-14-dev
-               lintian desktop-file-utils appstream man-db mmdebstrap weston xwayland qt6-wayland)
+               lintian desktop-file-utils appstream man-db mmdebstrap weston xwayland qt6-wayland
+               xfwm4 kwin-x11 mutter marco mate-settings-daemon-common icewm fluxbox picom dbus-daemon
+               kwin-wayland sway)
 
 packages=("${build_packages[@]}")
 case "${1:-}" in

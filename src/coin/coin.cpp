@@ -62,7 +62,8 @@ void setCoinOpacity(int percent)
 QRect coinFrame()
 {
     const toolkit::Form* form = widgetHost().planetForm();
-    return form ? QRect(form->left(), form->top(), form->width(), form->height()) : QRect();
+    // The design size, not the window's: the places computed beside the coin stay as they were.
+    return form ? QRect(form->left(), form->top(), form->designWidth(), form->designHeight()) : QRect();
 }
 
 platform::WindowHandle coinWindow()

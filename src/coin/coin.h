@@ -63,7 +63,8 @@ void showCoinZoomDirection(const std::string& direction);
 // The coin's opacity in percent, shown and kept in the settings for Save to write.
 void setCoinOpacity(int percent);
 
-// The coin's window on the desktop, in pixels (empty when there is none), and its
+// The coin's form on the desktop, in pixels: its top-left and its design size, which
+// the window showing it never exceeds (empty when there is none); and its window's
 // handle for the platform services (0 when there is none).
 QRect coinFrame();
 platform::WindowHandle coinWindow();

@@ -19,6 +19,12 @@ cwPlanet::cwPlanet() : WidgetClass(Cairo()->newWidgetBase())
 {
     W->setColour(-1); // nothing but the picture shows
     W->setCreationFlag(true);
+    reachToThePicture();
+}
+
+void cwPlanet::reachToThePicture()
+{
+    if (W) W->setReach(QSizeF(kImageLeft + kImageSize, kImageTop + kImageSize) * zoom_);
 }
 
 void cwPlanet::setZoom(double zoom)
@@ -26,6 +32,7 @@ void cwPlanet::setZoom(double zoom)
     guarded({"Zoom", kModule}, [&] {
         if (zoom == zoom_) return;
         zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+        reachToThePicture();
         refresh();
     });
 }

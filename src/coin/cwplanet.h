@@ -35,6 +35,8 @@ public:
 
 private:
     void Draw(toolkit::DrawingContext& CC, double mOpacity);
+    // The coin's window need reach no further than the picture at its zoom.
+    void reachToThePicture();
 
     double zoom_ = 0.1;
     std::string zoomDirection_;

@@ -47,7 +47,7 @@ int keyCode(int qtKey)
 }
 
 Form::Form(ImageList& images, const QString& caption, int width, int height)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), root_(new WidgetBase(images))
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), root_(new WidgetBase(images)), designSize_(width, height)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -67,6 +67,17 @@ void Form::moveTo(int left, int top, int width, int height)
 {
     QWidget::move(left, top);
     if (width > 0 && height > 0) resize(width, height);
+}
+
+void Form::fitToWidgets()
+{
+    QRect reached;
+    for (const WidgetBase* base : findChildren<WidgetBase*>())
+        if (base->isVisibleTo(this))
+            if (const std::optional<QRect> reach = base->reachInWindow()) reached |= *reach;
+    const QSize fitted =
+        reached.isNull() ? designSize_ : QSize(reached.right() + 1, reached.bottom() + 1).boundedTo(designSize_);
+    if (fitted != size()) resize(fitted);
 }
 
 int Form::windowStateCode() const

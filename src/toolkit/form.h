@@ -39,8 +39,18 @@ int keyCode(int qtKey);
 class Form : public QWidget {
     Q_OBJECT
 public:
+    // width and height are the form's design size: its widgets are laid out in it, and
+    // its window is that large unless its widgets give their reach.
     Form(ImageList& images, const QString& caption, int width, int height);
     ~Form() override;
+
+    int designWidth() const { return designSize_.width(); }
+    int designHeight() const { return designSize_.height(); }
+    // The native window covers what the widgets that give their reach can draw, from the
+    // form's top-left, and never more than the design size; its top-left stays where it is.
+    // A window no larger than its picture is one a window manager need not push back onto
+    // the screen, and its backing store is no larger than the picture either.
+    void fitToWidgets();
 
     void setEvents(FormEvents* events) { events_ = events; }
 
@@ -82,6 +92,7 @@ protected:
 
 private:
     WidgetBase* root_;
+    QSize designSize_;
     FormEvents* events_ = nullptr;
     std::optional<QRegion> mouseRegion_; // none until the first paint: the whole form
 };

@@ -54,6 +54,19 @@ WidgetBase::WidgetBase(ImageList& images) : images_(images)
     setMouseTracking(true);
 }
 
+void WidgetBase::setReach(QSizeF reach)
+{
+    if (reach_ == reach) return;
+    reach_ = reach;
+    if (auto* form = qobject_cast<Form*>(window())) form->fitToWidgets();
+}
+
+std::optional<QRect> WidgetBase::reachInWindow() const
+{
+    if (!reach_) return std::nullopt;
+    return QRectF(QPointF(mapTo(window(), QPoint(0, 0))), *reach_).toAlignedRect();
+}
+
 void WidgetBase::fontIntoContext(DrawingContext& CC) const { CC.setFont(font_, colourFromBgr(textColour_)); }
 
 void WidgetBase::paintEvent(QPaintEvent*)

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QRegion>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -85,6 +86,12 @@ public:
     // What the last paint drew, in device pixels of the window: where the window takes the mouse.
     QRegion paintedRegion() const { return paintedRegion_.value_or(QRegion()); }
 
+    // How far the widget can draw, from its top-left in its own units. A form whose widgets
+    // say so is only as large as the furthest of them reaches (see Form::fitToWidgets).
+    void setReach(QSizeF reach);
+    // The reach in the coordinates of the widget's window; none when the widget gives none.
+    std::optional<QRect> reachInWindow() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -102,6 +109,7 @@ private:
     QFont font_;
     int wheelRemainder_ = 0;
     std::optional<QRegion> paintedRegion_; // none before the first paint
+    std::optional<QSizeF> reach_;
 };
 
 QColor colourFromBgr(int bgr);

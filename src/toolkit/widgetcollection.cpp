@@ -1,5 +1,6 @@
 #include "toolkit/widgetcollection.h"
 
+#include "toolkit/form.h"
 #include "toolkit/widgetbase.h"
 
 namespace copperkin::toolkit {
@@ -12,6 +13,7 @@ void WidgetCollection::place(std::unique_ptr<ToolkitWidget> widget, const QStrin
     base.setGeometry(left, top, width, height);
     base.show();
     entries_.push_back({key, std::move(widget)});
+    if (auto* form = qobject_cast<Form*>(base.window())) form->fitToWidgets();
 }
 
 void WidgetCollection::clear() { entries_.clear(); }

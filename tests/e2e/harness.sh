@@ -10,7 +10,7 @@
 #   e2e_main "$@"
 # and register it in CMakeLists.txt: copperkin_e2e_tests(menu_test.sh something ...).
 # ctest runs the file once per test name. Each test gets its own display (Xvfb,
-# openbox, xcompmgr), its own temporary HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME, and everything
+# a window manager, a compositor), its own temporary HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME, and everything
 # it started is stopped when it ends, passed or failed. A test fails through
 # e2e_fail (or any failing command: the file runs under set -e).
 #
@@ -36,8 +36,12 @@
 #   e2e_expect_eq actual expected what
 #   e2e_fail message
 #   e2e_screen WxH               the screen size of the next display (before e2e_start_display)
+#   e2e_window_manager name      the window manager of the next display (before e2e_start_display):
+#                                openbox (the default, or $E2E_WINDOW_MANAGER), xfwm4, kwin,
+#                                mutter, marco, icewm or fluxbox, each with a compositor
 #   e2e_no_window_manager        the next display runs none, so nobody but the program places
 #                                windows (before e2e_start_display)
+#   e2e_wm_states                prints the window manager's _NET_WM_STATE of the coin's window
 #   e2e_start_display            done by e2e_start_program when no display runs yet
 #   e2e_run_program [args]       runs a second copy of the program to its end (as a user's
 #                                second start would), its output into the test's log
@@ -56,7 +60,7 @@ E2E_PIDS=()
 E2E_SETTINGS=("firstTimeRun=false")
 E2E_SETTINGS_FILE_WRITTEN=1
 E2E_DISPLAY_UP=""
-E2E_WINDOW_MANAGER=1
+E2E_WINDOW_MANAGER="${E2E_WINDOW_MANAGER:-openbox}"
 COIN_WINDOW=""
 COIN_PID=""
 export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config" XDG_CACHE_HOME="$E2E_TMP/home/.cache"
@@ -119,10 +123,11 @@ e2e_spawn() {
 }
 
 e2e_screen() { E2E_SCREEN="$1"; }
+e2e_window_manager() { E2E_WINDOW_MANAGER="$1"; }
 e2e_no_window_manager() { E2E_WINDOW_MANAGER=""; }
 
-# Openbox announces itself before it takes windows on, and a window mapped in between
-# can stay unmapped for good. A probe window that gets its frame shows it is ready.
+# A window manager announces itself before it takes windows on, and a window mapped in
+# between can stay unmapped for good. A probe window that gets its frame shows it is ready.
 window_manager_takes_windows_on() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || return 1
     xev -name copperkin-probe -geometry 1x1+0+0 >/dev/null 2>&1 &
@@ -140,6 +145,15 @@ window_manager_takes_windows_on() {
     return "$framed"
 }
 
+# The desktops' own window managers want a session bus, as they have on their desktops:
+# one of the test's own, stopped with the rest (dbus-run-session would leave its bus
+# behind when stopped), without the accessibility bus that GTK would start beside it.
+e2e_start_session_bus() {
+    e2e_spawn dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus"
+    e2e_wait_until test -s "$E2E_TMP/bus" || e2e_fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$E2E_TMP/bus")" NO_AT_BRIDGE=1
+}
+
 e2e_start_display() {
     local fd_file="$E2E_TMP/display"
     # Xvfb picks a free display itself and writes its number to the file.
@@ -147,12 +161,34 @@ e2e_start_display() {
     E2E_PIDS+=($!)
     e2e_wait_until test -s "$fd_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$fd_file")"
-    if [[ -n "$E2E_WINDOW_MANAGER" ]]; then
-        e2e_spawn openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1
-        e2e_wait_until window_manager_takes_windows_on || e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    # Without a compositor the transparent background would be black; those window managers
+    # that composite themselves bring their own.
+    local compositor=(xcompmgr) manager=()
+    case "$E2E_WINDOW_MANAGER" in
+        openbox) manager=(openbox --sm-disable) ;;
+        xfwm4) manager=(xfwm4 --compositor=on --sm-client-disable) compositor=() ;;
+        kwin) manager=(kwin_x11 --replace) compositor=() ;;
+        mutter) manager=(mutter --x11 --replace) compositor=() ;;
+        marco) manager=(marco --composite --replace) compositor=() ;;
+        icewm) manager=(icewm) compositor=(picom --backend xrender) ;;
+        fluxbox)
+            # Debian's style sets a wallpaper through a helper that is not installed here,
+            # which says so in a message box in the middle of the screen.
+            mkdir -p "$HOME/.fluxbox"
+            echo "background: none" >"$HOME/.fluxbox/overlay"
+            manager=(fluxbox) compositor=(picom --backend xrender)
+            ;;
+        "") ;;
+        *) e2e_fail "no window manager named '$E2E_WINDOW_MANAGER'" ;;
+    esac
+    if ((${#manager[@]})); then
+        [[ "$E2E_WINDOW_MANAGER" == @(openbox|icewm|fluxbox) ]] || e2e_start_session_bus
+        e2e_spawn "${manager[@]}" >"$E2E_TMP/window-manager.log" 2>&1
+        # The desktop environments' managers take a few seconds more on a loaded machine.
+        E2E_WAIT=$((E2E_WAIT * 3)) e2e_wait_until window_manager_takes_windows_on \
+            || e2e_fail "$E2E_WINDOW_MANAGER did not start: $(cat "$E2E_TMP/window-manager.log")"
     fi
-    # Without a compositor the transparent background would be black.
-    e2e_spawn xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1
+    ((${#compositor[@]} == 0)) || e2e_spawn "${compositor[@]}" >"$E2E_TMP/compositor.log" 2>&1
     E2E_DISPLAY_UP=1
 }
 
@@ -199,11 +235,17 @@ e2e_wait_for_coin_window() {
     e2e_wait_until e2e_find_coin_window || e2e_fail "the coin's window did not appear: $(cat "$E2E_TMP/program.log")"
     # Mapped is not yet placed.
     e2e_wait_until bash -c "xwininfo -id $COIN_WINDOW | grep -q 'IsViewable'"
-    # Placed is when the window manager has taken it on and put its frame around it.
+    # Placed is when the window manager has taken it on: put its frame around it, or, for
+    # those that frame no undecorated window, marked it as managed.
     if [[ -n "$E2E_WINDOW_MANAGER" ]]; then
-        e2e_wait_until bash -c "xprop -id $COIN_WINDOW _NET_FRAME_EXTENTS | grep -q ' = '" \
+        e2e_wait_until bash -c "xprop -id $COIN_WINDOW _NET_FRAME_EXTENTS WM_STATE | grep -q ' = \|state: Normal'" \
             || e2e_fail "the window manager did not take the coin's window on"
     fi
+}
+
+e2e_wm_states() {
+    xprop -id "$(e2e_toplevel_of "$COIN_WINDOW")" _NET_WM_STATE 2>/dev/null
+    xprop -id "$COIN_WINDOW" _NET_WM_STATE 2>/dev/null
 }
 
 # Menus and list popups are the program's override-redirect windows named after it.
@@ -272,7 +314,7 @@ e2e_drag() {
     local x="$1" y="$2" dx="$3" dy="$4" step
     # A move without a button first: the program takes its drag anchor from it. The
     # pauses pace the input as a hand would; they are no wait for an effect.
-    xdotool mousemove --sync "$x" "$y"
+    e2e_pointer_to "$x" "$y"
     sleep 0.1
     xdotool mousedown 1
     for step in 1 2 3 4; do

@@ -3,27 +3,22 @@
 # _NET_WM_STATE hints, and a second normal start is turned away.
 source "$(dirname "$0")/harness.sh"
 
-wm_states() {
-    xprop -id "$(e2e_toplevel_of "$COIN_WINDOW")" _NET_WM_STATE 2>/dev/null
-    xprop -id "$COIN_WINDOW" _NET_WM_STATE 2>/dev/null
-}
-
-has_state() { wm_states | grep -q "$1"; }
-lacks_state() { ! wm_states | grep -q "$1"; }
+has_state() { grep -q "$1" <<<"$(e2e_wm_states)"; }
+lacks_state() { ! has_state "$1"; }
 
 test_below_others_without_taskbar_button() {
     e2e_settings windowLevel=0 showTaskbar=0
     e2e_start_program
-    e2e_wait_until has_state _NET_WM_STATE_BELOW || e2e_fail "no below state: $(wm_states)"
-    e2e_wait_until has_state _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "no skip-taskbar state: $(wm_states)"
-    lacks_state _NET_WM_STATE_ABOVE || e2e_fail "above as well: $(wm_states)"
+    e2e_wait_until has_state _NET_WM_STATE_BELOW || e2e_fail "no below state: $(e2e_wm_states)"
+    e2e_wait_until has_state _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "no skip-taskbar state: $(e2e_wm_states)"
+    lacks_state _NET_WM_STATE_ABOVE || e2e_fail "above as well: $(e2e_wm_states)"
 }
 
 test_on_top_with_taskbar_button() {
     e2e_settings windowLevel=2 showTaskbar=1
     e2e_start_program
-    e2e_wait_until has_state _NET_WM_STATE_ABOVE || e2e_fail "no above state: $(wm_states)"
-    lacks_state _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "taskbar button missing: $(wm_states)"
+    e2e_wait_until has_state _NET_WM_STATE_ABOVE || e2e_fail "no above state: $(e2e_wm_states)"
+    lacks_state _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "taskbar button missing: $(e2e_wm_states)"
 }
 
 # Answers the second copy's message box, once it shows; true when that copy has ended.

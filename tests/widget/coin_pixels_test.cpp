@@ -26,11 +26,12 @@ TEST_F(CoinPixels, OnlyTheCoinShowsAtTheChosenOpacity)
         planet().setHidden(c.hidden);
         settle();
         const QImage grab = form().grab().toImage();
-        // At zoom 0.5 the picture covers (7.5, 13.5) to (292.5, 298.5).
+        // At zoom 0.5 the picture covers (7.5, 13.5) to (292.5, 298.5), and the window
+        // reaches that far and no further.
+        EXPECT_EQ(grab.size(), QSize(293, 299)) << c.opacity;
         EXPECT_NEAR(qAlpha(grab.pixel(150, 156)), c.alphaInside, 2) << c.opacity << " centre";
         EXPECT_NEAR(qAlpha(grab.pixel(120, 130)), c.alphaInside, 2) << c.opacity << " off centre";
-        for (QPoint outside :
-             {QPoint(2, 2), QPoint(150, 5), QPoint(296, 156), QPoint(150, 302), QPoint(700, 700), QPoint(1199, 1199)})
+        for (QPoint outside : {QPoint(2, 2), QPoint(150, 5), QPoint(292, 5), QPoint(5, 298), QPoint(292, 298)})
             EXPECT_EQ(qAlpha(grab.pixel(outside)), 0) << c.opacity << " at " << outside.x() << "," << outside.y();
         stop();
     }

@@ -1,8 +1,10 @@
 #include "coin_fixture.h"
 #include "paint_counter.h"
 
+#include "coin/coin.h"
 #include "coin/cwplanet.h"
 #include "state/globals.h"
+#include "toolkit/form.h"
 #include "toolkit/widgetbase.h"
 
 using namespace copperkin;
@@ -29,6 +31,21 @@ TEST_F(CoinZoom, ZoomIsKeptWithinItsLimits)
         planet().setZoom(0.5);
         planet().setZoom(c.written);
         EXPECT_DOUBLE_EQ(planet().Zoom(), c.stored) << c.written;
+    }
+}
+
+// The window covers the picture's box at every zoom from a top-left that stays put; the
+// places computed beside the coin still take the form's design size.
+TEST_F(CoinZoom, WindowCoversThePictureFromATopLeftThatStays)
+{
+    form().moveTo(300, 200);
+    const std::pair<double, QSize> cases[] = {
+        {0.5, {293, 299}}, {0.05, {30, 30}}, {1.0, {585, 597}}, {0.25, {147, 150}}};
+    for (const auto& [zoom, size] : cases) {
+        planet().setZoom(zoom);
+        EXPECT_EQ(form().size(), size) << zoom;
+        EXPECT_EQ(form().pos(), QPoint(300, 200)) << zoom;
+        EXPECT_EQ(coinFrame(), QRect(300, 200, 1200, 1200)) << zoom;
     }
 }
 
