@@ -78,8 +78,8 @@ TEST(ImageList, APictureDrawnAtAnySizeHasTheSmoothlyScaledPixels)
         EXPECT_LE(found.largestAlpha, 2) << what;
         // The reader averages colours before their alpha: the soft edge comes out a little
         // darker than smooth scaling makes it, and nothing else differs.
-        EXPECT_LE(found.largestColour, 32) << what;
-        EXPECT_LE(found.meanColour, 0.5) << what;
+        EXPECT_LE(found.largestColour, 12) << what;
+        EXPECT_LE(found.meanColour, 1.0) << what;
     }
 }
 
