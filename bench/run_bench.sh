@@ -145,12 +145,6 @@ outside() {
 
 echo
 echo "From outside, $runs runs each (medians), ${START_S} s start and ${IDLE_S} s idle:"
-# Every start but the very first reads the coin's scaled copy kept on disk by the run
-# before; the very first decodes the picture as the floor does, once, from nothing.
-rm -rf "$XDG_CACHE_HOME"
-seed_settings
-very_first="$(outside_run "$build/bin/copperkin" | tr " " "\n")"
-rm -f "$work/map-$(basename "$build/bin/copperkin")" # the map shows a usual start
 copperkin="$(outside "$build/bin/copperkin")"
 floor="$(outside "$build/bench/reference_coin" --stay)"
 conky="$(outside conky -q -c "$work/conky.conf")"
@@ -176,8 +170,6 @@ outside_row "CPU time, next ${IDLE_S} s idle (ms)" idle_cpu_ms 0
 # and the preferences window's position save every 10 s while it is loaded (hidden);
 # in 30 s they come to 18 wake-ups.
 outside_row "main-thread wake-ups, ${IDLE_S} s idle" idle_wakeups 18
-printf '%-34s %10s %10s  %s\n' "very first start: CPU, first ${START_S} s" "$(figure start_cpu_ms "$very_first") ms" \
-    "$(figure rss_kb "$very_first") kB" "(one run, nothing kept on disk yet)"
 echo
 echo "Resident memory at ${START_S} s by mapping (kB), first run of each:"
 paste -d' ' <(awk '{ printf "%-42s\n", $1 " " $2 }' "$work/map-$(basename "$build/bin/copperkin")") \

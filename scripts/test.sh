@@ -7,6 +7,22 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${COPPERKIN_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh" --test
+
+# Every test runs in a temporary home: the run fails if it changed a file in the real one.
+# The build's own caches there are left out: ccache's, the Qt for Windows (~/.cache/copperkin)
+# and what Wine keeps for itself.
+home_files() {
+    local folder
+    for folder in "$HOME/.config" "$HOME/.cache" "$HOME/.local" "$HOME/.wine"; do
+        [[ -d "$folder" ]] || continue
+        find "$folder" \( -path "${CCACHE_DIR:-$HOME/.cache/ccache}" -o -path "$HOME/.config/ccache" \
+            -o -path "${COPPERKIN_QT_WIN_CACHE:-$HOME/.cache/copperkin}" -o -path "$HOME/.cache/wine" \) -prune \
+            -o ! -type d -printf '%p %T@\n'
+    done | sort
+}
+home_before="$(mktemp)"
+trap 'rm -f "$home_before"' EXIT
+home_files >"$home_before"
 # COPPERKIN_WARNINGS_AS_ERRORS=ON (as CI sets it) makes a warning in our code fail the build.
 warnings=-DCOPPERKIN_WARNINGS_AS_ERRORS="${COPPERKIN_WARNINGS_AS_ERRORS:-OFF}"
 bash "$root/scripts/test-windows.sh"
@@ -38,4 +54,9 @@ if [[ -n "${COPPERKIN_SANITIZERS:-}" ]]; then
     # it stops tracking those blocks; leaks are still looked for everywhere else.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
     test_in "$build-sanitizers" -DCOPPERKIN_BUILD_TESTS=ON -DCOPPERKIN_SANITIZERS="$COPPERKIN_SANITIZERS"
+fi
+if ! home_changes="$(home_files | diff "$home_before" -)"; then
+    echo "test.sh: the tests changed files in the real home ($HOME):" >&2
+    echo "$home_changes" >&2
+    exit 1
 fi

@@ -35,9 +35,14 @@ void makeProgramPreferencesAvailable()
         if (left < 0) left = 0;
         if (top < 0) top = 0;
         moveTwips(prefs, left, top);
+        // A window that maps now is given the focus as it maps, by the window manager or
+        // by Windows. Asked for as well, the activation would wait for the program to see
+        // the window mapped (after the coin's first paint on a first start) and could take
+        // the focus back from a click on the coin in between.
+        const bool mappedAlready = prefs.isVisible();
         prefs.show();
         prefs.raise();
-        prefs.activateWindow();
+        if (mappedAlready) prefs.activateWindow();
     });
 }
 

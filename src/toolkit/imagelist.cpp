@@ -51,6 +51,22 @@ QRegion visibleRegion(const QImage& image)
     return region;
 }
 
+// In place where the format allows: no second buffer of the picture's size.
+QImage premultiplied(QImage image)
+{
+    if (image.isNull()) return image;
+    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The picture decoded at size: the PNG reader reads it row by row into that size, so
+// the picture's own pixels are never all in memory at once.
+QImage decodedAt(const QString& path, const QSize& size)
+{
+    QImageReader reader(path);
+    reader.setScaledSize(size);
+    return premultiplied(reader.read());
+}
+
 } // namespace
 
 void ImageList::add(const QString& key, const QString& path)
@@ -63,60 +79,33 @@ QSize ImageList::size(const QString& key)
 {
     const auto it = images_.find(key);
     if (it == images_.end()) return {};
-    // The copy kept on disk knows it without opening the picture.
-    if (!it->size) {
-        const std::optional<PictureStamp> stamp = stampPicture(it->path);
-        const std::optional<CachedCopy> cached = stamp ? readCachedCopy(*stamp, QSize()) : std::nullopt;
-        it->size = cached ? cached->pictureSize : QImageReader(it->path).size();
-    }
+    if (!it->size) it->size = QImageReader(it->path).size();
     return *it->size;
-}
-
-std::optional<ImageList::ScaledCopy> ImageList::makeScaledCopy(const QString& key, const QString& path,
-                                                               const QSize& size) const
-{
-    const std::optional<PictureStamp> stamp = stampPicture(path);
-    if (std::optional<CachedCopy> cached = stamp ? readCachedCopy(*stamp, size) : std::nullopt;
-        cached && !cached->image.isNull())
-        return ScaledCopy{key, size, std::move(cached->image), std::nullopt, stamp, cached->pictureSize, true};
-    QImage copy = image(key);
-    if (copy.isNull()) return std::nullopt;
-    const QSize pictureSize = copy.size();
-    if (pictureSize != size) {
-        copy = copy.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // The full-size pixels just freed may lie in the heap, which would keep them.
-        returnFreedMemory();
-    }
-    return ScaledCopy{key, size, std::move(copy), std::nullopt, stamp, pictureSize, false};
 }
 
 QImage ImageList::image(const QString& key) const
 {
     const auto it = images_.constFind(key);
     if (it == images_.cend()) return {};
-    QImage image(it->path);
-    if (image.isNull()) return image;
-    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return premultiplied(QImage(it->path));
 }
 
 ImageList::ScaledCopy* ImageList::scaledCopy(const QString& key, const QSize& size)
 {
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end(); ++it) {
         if (it->key == key && it->size == size) {
-            const bool drawnLast =
-                std::none_of(scaledCopies_.begin(), it, [&](const ScaledCopy& other) { return other.key == key; });
             scaledCopies_.splice(scaledCopies_.begin(), scaledCopies_, it);
-            // Back to a size still held: the copy on disk follows the one drawn.
-            if (!drawnLast) keepOnDiskSoon(key);
             return &scaledCopies_.front();
         }
     }
     const auto picture = images_.find(key);
     if (size.isEmpty() || picture == images_.end()) return nullptr;
-    std::optional<ScaledCopy> made = makeScaledCopy(key, picture->path, size);
-    if (!made) return nullptr;
-    scaledCopies_.push_front(std::move(*made));
-    if (!scaledCopies_.front().readFromDisk) keepOnDiskSoon(key);
+    QImage copy = decodedAt(picture->path, size);
+    // What the reader used in passing (the whole picture, for a size above its own) may lie
+    // in the heap, which would keep it.
+    returnFreedMemory();
+    if (copy.isNull()) return nullptr;
+    scaledCopies_.push_front({key, size, std::move(copy), std::nullopt});
     int kept = 0;
     for (auto it = scaledCopies_.begin(); it != scaledCopies_.end();)
         it = it->key == key && ++kept > kCopiesPerPicture ? scaledCopies_.erase(it) : std::next(it);
@@ -135,28 +124,6 @@ QRegion ImageList::scaledVisibleRegion(const QString& key, const QSize& size)
     if (!copy) return {};
     if (!copy->visible) copy->visible = visibleRegion(copy->image);
     return *copy->visible;
-}
-
-void ImageList::keepOnDiskSoon(const QString& key)
-{
-    awaitingDisk_.insert(key);
-    if (!diskTimer_) {
-        diskTimer_ = std::make_unique<QTimer>();
-        diskTimer_->setSingleShot(true);
-        diskTimer_->setInterval(kKeepOnDiskAfterMs);
-        diskTimer_->callOnTimeout([this] { keepDrawnCopiesOnDisk(); });
-    }
-    diskTimer_->start();
-}
-
-void ImageList::keepDrawnCopiesOnDisk()
-{
-    for (const QString& key : std::exchange(awaitingDisk_, {})) {
-        const auto drawn = std::find_if(scaledCopies_.begin(), scaledCopies_.end(),
-                                        [&](const ScaledCopy& copy) { return copy.key == key; });
-        if (drawn != scaledCopies_.end() && drawn->madeFrom)
-            writeCachedCopy(*drawn->madeFrom, drawn->pictureSize, drawn->image);
-    }
 }
 
 qsizetype ImageList::heldBytes() const

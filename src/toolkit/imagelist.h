@@ -1,22 +1,16 @@
 #pragma once
 // The process-wide list of pictures, drawn by key. Only scaled copies are kept, at
-// the sizes they are drawn: a picture is decoded from its file when a new size is
-// needed and its full-size pixels are let go at once, so a large picture drawn
-// small costs the small copy's memory. A repaint at an unchanged zoom is a blit.
-// The copy last drawn of a picture is also kept on disk (toolkit/copycache.h), so the
-// next start or reload at that size reads it instead of decoding the file.
-#include "toolkit/copycache.h"
-
+// the sizes they are drawn: a picture is decoded straight at a new size when one is
+// needed (the PNG reader scales its rows as it reads them, so the full-size pixels are
+// never held), and a large picture drawn small costs the small copy's memory and a
+// fraction of a full decode. A repaint at an unchanged zoom is a blit.
 #include <QHash>
 #include <QImage>
 #include <QRegion>
-#include <QSet>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 
 #include <list>
-#include <memory>
 #include <optional>
 
 namespace copperkin::toolkit {
@@ -33,7 +27,7 @@ public:
     // The picture at its own size, decoded from its file for this call alone.
     QImage image(const QString& key) const;
 
-    // The picture scaled smoothly to size (device pixels), from the cache when possible.
+    // The picture at size (device pixels), from the copies held when possible.
     QImage scaled(const QString& key, const QSize& size);
     // The pixels of that scaled copy that show at all (alpha above 0), worked out
     // once per copy: the part of a window that should take the mouse.
@@ -42,40 +36,25 @@ public:
     // The bytes of pixels the list holds: its scaled copies.
     qsizetype heldBytes() const;
 
-    // Writes the copy drawn last of each picture to disk now rather than when its size has
-    // held for kKeepOnDiskAfterMs.
-    void keepDrawnCopiesOnDisk();
-
 private:
     struct ScaledCopy {
         QString key;
         QSize size;
         QImage image;
         std::optional<QRegion> visible;
-        // For the copy kept on disk: the picture file it was made from, and its size.
-        std::optional<PictureStamp> madeFrom;
-        QSize pictureSize;
-        bool readFromDisk = false; // already the copy kept: nothing to write back
     };
     ScaledCopy* scaledCopy(const QString& key, const QSize& size);
 
     // Per picture, the copy drawn and the one before it: a wheel notch back and
     // forth is a blit; any other size is decoded again.
     static constexpr int kCopiesPerPicture = 2;
-    // A size drawn this long goes to disk: wheel notches never wait for it.
-    static constexpr int kKeepOnDiskAfterMs = 1000;
-    void keepOnDiskSoon(const QString& key);
 
     struct Picture {
         QString path;
         std::optional<QSize> size; // read on first use
     };
-    // The picture scaled to size: the copy kept on disk when it has that size, else decoded.
-    std::optional<ScaledCopy> makeScaledCopy(const QString& key, const QString& path, const QSize& size) const;
     QHash<QString, Picture> images_;
     std::list<ScaledCopy> scaledCopies_; // most recently used first
-    QSet<QString> awaitingDisk_;         // pictures whose copy drawn last is not on disk yet
-    std::unique_ptr<QTimer> diskTimer_;  // made on first use, inside the application
 };
 
 } // namespace copperkin::toolkit

@@ -2,9 +2,11 @@
 # The coin on a real desktop: dragging, Ctrl+wheel, the lock, clicks through
 # transparent pixels, and a turned screen.
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/prefs_window.sh"
 
 # At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
+readonly SCREEN_WIDTH=1920 SCREEN_HEIGHT=1080
 
 setting_is() { [[ "$(e2e_setting "$1")" == "$2" ]]; }
 coin_left_is() { [[ "$(e2e_window_geometry | cut -d' ' -f1)" == "$1" ]]; }
@@ -55,32 +57,31 @@ has_settings_section() { grep -q '^\[Software\\Copperkin\]' "$SETTINGS_FILE" 2>/
 
 coin_has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$COIN_WINDOW" ]]; }
 setting_is_one_step_from_25() { [[ "$(e2e_setting gaugeSize)" == @(23|27) ]]; }
-# The preferences window can ask for the focus once more after it has it (its activation
-# comes through when it is first drawn): the coin is clicked until it keeps the focus. A
-# first start has no double-click command, and the clicks lie further apart than a double-click.
-clicked_coin_keeps_the_focus() {
-    xdotool click 1
-    sleep 0.6
-    coin_has_focus
-}
 prefs_has_focus() { [[ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" == "Copperkin Preferences" ]]; }
-prefs_shown() { xdotool search --onlyvisible --pid "$COIN_PID" --name '^Copperkin Preferences$' >/dev/null 2>&1; }
+# The preferences window, centred on the screen, drawn over what the screen's centre showed.
+prefs_painted() {
+    find_prefs_window && [[ "$(e2e_pixel_at $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2)))" != @("$1"|000000) ]]
+}
 
 # A first start: the settings file is made where the platform keeps a user's application
-# data, the preferences window opens, and a wheel notch on the coin (at its first size,
-# 25 %) lands in the file, one step either way as the wheel's direction is set.
+# data, the preferences window opens with the focus, a click on the coin takes the focus for
+# good, and a wheel notch on the coin (at its first size, 25 %) lands in the file, one step
+# either way as the wheel's direction is set.
 test_first_start_makes_the_settings_file() {
     e2e_no_settings_file
+    e2e_start_display
+    local desktop left top
+    desktop="$(e2e_pixel_at $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2)))"
     e2e_start_program
     e2e_wait_until has_settings_section || e2e_fail "no settings file at $SETTINGS_FILE"
-    e2e_wait_until prefs_shown || e2e_fail "no preferences window on the first start"
-    # The new window takes the focus a moment after it shows; a click before that loses it.
+    e2e_wait_until prefs_painted "$desktop" || e2e_fail "no preferences window drawn on the first start"
     e2e_wait_until prefs_has_focus || e2e_fail "the preferences window did not take the focus"
-    local left top
     read -r left top _ <<<"$(e2e_window_geometry)"
-    # Windows sends the wheel to the window with the focus: the preferences window has it.
-    xdotool mousemove --sync $((left + COIN_CENTRE_X / 2)) $((top + COIN_CENTRE_Y / 2))
-    e2e_wait_until clicked_coin_keeps_the_focus || e2e_fail "the coin did not take the focus from a click"
+    # Windows sends the wheel to the window with the focus: one click gives it to the coin,
+    # and nothing the start still had to do may take it back.
+    xdotool mousemove --sync $((left + COIN_CENTRE_X / 2)) $((top + COIN_CENTRE_Y / 2)) click 1
+    sleep 2
+    coin_has_focus || e2e_fail "the coin did not keep the focus a click gave it: $(xdotool getwindowfocus getwindowname)"
     xdotool keydown ctrl click 5 keyup ctrl
     e2e_wait_until setting_is_one_step_from_25 || e2e_fail "no size saved after the wheel notch"
 }

@@ -31,6 +31,8 @@
 #                                once the input is sent: wait for its effect, not a while
 #   e2e_toplevel_at x y          prints the top-level window (a window manager frame) under a screen point
 #   e2e_pixel_at x y             prints the colour of a screen pixel as RRGGBB
+#   e2e_capture_coin_window what saves the coin's own window as a picture beside the test's log
+#                                (E2E_CAPTURES, ctest's Testing/Temporary) and says where
 #   e2e_toplevel_of window       prints the top-level window that holds a window
 #   e2e_wait_until command ...   retries a command for up to E2E_WAIT seconds
 #   e2e_expect_eq actual expected what
@@ -308,6 +310,12 @@ e2e_toplevel_at() {
 
 e2e_pixel_at() {
     import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
+}
+
+e2e_capture_coin_window() {
+    local picture="${E2E_CAPTURES:-$PWD}/$(basename "$0" .sh).$1.png"
+    mkdir -p "$(dirname "$picture")"
+    import -display "$DISPLAY" -window "$COIN_WINDOW" "$picture" 2>/dev/null && echo "the coin's window: $picture" >&2
 }
 
 e2e_drag() {

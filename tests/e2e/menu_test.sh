@@ -15,6 +15,7 @@ coin_pixel() {
 }
 coin_pixel_is() { [[ "$(coin_pixel)" == "$1" ]]; }
 coin_pixel_is_not() { [[ "$(coin_pixel)" != "$1" ]]; }
+setting_is() { [[ "$(e2e_setting "$1")" == "$2" ]]; }
 no_unhide_line() { ! grep -q '^unhide=' "$SETTINGS_FILE"; }
 
 test_hide_then_unhide_from_a_second_copy() {
@@ -28,13 +29,21 @@ test_hide_then_unhide_from_a_second_copy() {
     shown="$(coin_pixel)"
 
     choose_from_bottom 2 # Hide Widget for 60 min., just above Close Widget
-    e2e_wait_until coin_pixel_is_not "$shown" || e2e_fail "the coin is still drawn after Hide"
-    e2e_expect_eq "$(e2e_setting widgetHidden)" 1 "widgetHidden after Hide"
+    e2e_wait_until setting_is widgetHidden 1 || e2e_fail "Hide did not save widgetHidden=1"
+    if ! e2e_wait_until coin_pixel_is_not "$shown"; then
+        e2e_capture_coin_window hidden
+        e2e_fail "the coin is still drawn after Hide"
+    fi
 
     e2e_run_program unhide || e2e_fail "the unhide copy failed: $(cat "$E2E_TMP/second.log")"
+    e2e_expect_eq "$(e2e_setting widgetHidden)" 1 "widgetHidden after the unhide copy ran"
     # The request is polled every 6 s; the usual allowance comes on top for a busy machine.
-    E2E_WAIT=$((6 + E2E_WAIT)) e2e_wait_until coin_pixel_is "$shown" || e2e_fail "the coin did not come back within the poll"
-    e2e_wait_until no_unhide_line || e2e_fail "the unhide request is still in the file"
+    E2E_WAIT=$((6 + E2E_WAIT)) e2e_wait_until no_unhide_line \
+        || e2e_fail "the running copy did not take the unhide request within the poll"
+    if ! e2e_wait_until coin_pixel_is "$shown"; then
+        e2e_capture_coin_window unhidden
+        e2e_fail "the coin did not come back with the unhide request"
+    fi
     kill -0 "$COIN_PID" || e2e_fail "the running copy ended"
 }
 

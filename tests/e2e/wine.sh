@@ -34,8 +34,8 @@ e2e_wine_own_prefix() {
     SETTINGS_FILE="$(settings_file_in "$WINEPREFIX")"
 }
 
-# Every test starts as a new user of the program would: no settings, no start-up entry,
-# at 100 %.
-rm -rf "$(dirname "$SETTINGS_FILE")"
+# Every test starts as a new user of the program would: no settings, nothing in the cache
+# folder, no start-up entry, at 100 %.
+rm -rf "$(dirname "$SETTINGS_FILE")" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Copperkin"
 e2e_wine_reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v CopperkinWidget /f >/dev/null || true
 e2e_wine_dpi 96

@@ -43,7 +43,14 @@ TempHome::TempHome()
     fs::create_directories(folder / "config");
     path_ = folder.generic_string();
     const std::pair<const char*, std::string> variables[] = {
-        {"HOME", path_}, {"XDG_CONFIG_HOME", configHome()}, {"XDG_CACHE_HOME", path_ + "/cache"}};
+        {"HOME", path_},
+        {"XDG_CONFIG_HOME", configHome()},
+        {"XDG_CACHE_HOME", path_ + "/cache"},
+#ifdef _WIN32
+        {"APPDATA", configHome()},
+        {"LOCALAPPDATA", path_ + "/cache"},
+#endif
+    };
     for (const auto& [name, value] : variables) {
         const char* old = std::getenv(name);
         saved_.push_back({name, old != nullptr, old ? old : ""});

@@ -1,7 +1,7 @@
 #pragma once
 // A temporary folder standing in for the user's home and configuration folder,
-// removed again with the object. HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME point into
-// it meanwhile.
+// removed again with the object. HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME (on Windows
+// also APPDATA and LOCALAPPDATA) point into it meanwhile.
 #include <string>
 #include <vector>
 
