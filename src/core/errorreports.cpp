@@ -1,9 +1,9 @@
 #include "core/errorreports.h"
 
 #include "core/vberror.h"
-#include "platform/services.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -21,6 +21,7 @@ struct Gate {
     int holds = 0;
     int dropped = 0;
     std::function<void(std::function<void()>)> schedule;
+    std::function<void(const std::string&)> output;
 };
 
 Gate& gate()
@@ -45,7 +46,10 @@ void show(const Report& report)
     }
     g.openSites.push_back(report.site);
     try {
-        platform::messageBox(report.text, platform::MsgStyle::OkOnly, kAppTitle);
+        if (g.output)
+            g.output(report.text);
+        else
+            std::fprintf(stderr, "%s\n", report.text.c_str());
     } catch (...) {
         // Nothing is left to tell the user with; the program carries on.
     }
@@ -93,6 +97,11 @@ HeldErrorReports::~HeldErrorReports()
     } catch (...) {
         showHeld();
     }
+}
+
+void setErrorReportOutput(std::function<void(const std::string& text)> output)
+{
+    gate().output = std::move(output);
 }
 
 void setErrorReportScheduler(std::function<void(std::function<void()>)> schedule)

@@ -11,8 +11,12 @@ namespace copperkin {
 
 struct ErrorSite;
 
-// Shows text in the error message box unless a report of site is open already.
+// Shows text through the output set below unless a report of site is open already.
 void showErrorReport(const ErrorSite& site, const std::string& text);
+
+// Where a report is shown: the start-up sets the error message box. Without an output
+// the text goes to the standard error. A report is open while its output runs.
+void setErrorReportOutput(std::function<void(const std::string& text)> output);
 
 // How many reports were dropped because their site's report was open (for tests).
 int droppedErrorReports();

@@ -2,6 +2,7 @@
 
 #include "core/errorreports.h"
 #include "core/vberror.h"
+#include "platform/services.h"
 
 #include <QTimer>
 
@@ -12,9 +13,15 @@ namespace copperkin {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setErrorReportScheduler([this](std::function<void()> show) { QTimer::singleShot(0, this, std::move(show)); });
+    setErrorReportOutput(
+        [](const std::string& text) { platform::messageBox(text, platform::MsgStyle::OkOnly, kAppTitle); });
 }
 
-Application::~Application() { setErrorReportScheduler(nullptr); }
+Application::~Application()
+{
+    setErrorReportScheduler(nullptr);
+    setErrorReportOutput(nullptr);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

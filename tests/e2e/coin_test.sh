@@ -149,8 +149,8 @@ test_turned_screen_takes_portrait_position() {
     e2e_start_program
     e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "700 500" "position in landscape"
     turn_screen 1080x1920
-    # The screen is polled every 2.5 s.
-    E2E_WAIT=6 e2e_wait_until coin_left_is 40 || e2e_fail "no placement after the turn: $(e2e_window_geometry)"
+    # The screen is polled every 2.5 s; the usual allowance comes on top for a busy machine.
+    E2E_WAIT=$((3 + E2E_WAIT)) e2e_wait_until coin_left_is 40 || e2e_fail "no placement after the turn: $(e2e_window_geometry)"
     e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "40 60" "position in portrait"
 }
 

@@ -55,8 +55,8 @@ test_coin_whose_monitor_goes_comes_onto_the_primary() {
     e2e_start_program
     e2e_expect_eq "$(coin_position)" "300 400" "coin on the left monitor"
     xrandr --delmonitor left >/dev/null
-    # The screens are polled every 2.5 s.
-    E2E_WAIT=8 e2e_wait_until coin_position_is "1930 400" || e2e_fail "the coin stayed at $(coin_position)"
+    # The screens are polled every 2.5 s; the usual allowance comes on top for a busy machine.
+    E2E_WAIT=$((3 + E2E_WAIT)) e2e_wait_until coin_position_is "1930 400" || e2e_fail "the coin stayed at $(coin_position)"
 }
 
 test_about_card_opens_centred_on_the_primary() {

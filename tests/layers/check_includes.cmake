@@ -1,5 +1,6 @@
-# The include arrows of src/, checked: every `#include "folder/file.h"` must point
-# from a folder to one it may use. The table below is the layering of
+# The include arrows of src/, checked: every `#include "folder/file.h"`, and every
+# `#include <folder/file.h>` that names a folder of src/, must point from a folder to
+# one it may use. The table below is the layering of
 # docs/design.md; a new folder must be added to it before it may be included.
 #
 #   cmake -DSOURCE_DIR=<repository> -P check_includes.cmake
@@ -35,8 +36,7 @@ set(allowed_platform/qt platform/qt platform core)
 set(allowed_platform/linux platform/linux platform core)
 set(allowed_platform/win32 platform/win32 platform core)
 set(allowed_platform platform)
-# The error convention shows its message through the message-box seam.
-set(allowed_core core platform)
+set(allowed_core core)
 # Folders whose files others may include only through one header.
 set(only_header_coin coin/coin.h)
 
@@ -57,6 +57,12 @@ function(folder_of path out)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+set(our_folders "")
+foreach(source IN LISTS sources)
+    folder_of("${source}" folder)
+    list(APPEND our_folders ${folder})
+endforeach()
+
 set(failures "")
 foreach(source IN LISTS sources)
     folder_of("${source}" from)
@@ -64,13 +70,18 @@ foreach(source IN LISTS sources)
         string(APPEND failures "\n  src/${source}: folder ${from} has no row in the layer table")
         continue()
     endif()
-    file(STRINGS "${SOURCE_DIR}/src/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${SOURCE_DIR}/src/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*" "\\1;\\2" include "${line}")
+        list(GET include 0 form)
+        list(GET include 1 included)
         if(NOT included MATCHES "/")
-            continue() # beside the including file
+            continue() # beside the including file, or a library's own
         endif()
         folder_of("${included}" to)
+        if(form STREQUAL "<" AND NOT to IN_LIST our_folders AND NOT DEFINED allowed_${to})
+            continue() # a system or library header such as <sys/stat.h>
+        endif()
         if(NOT to IN_LIST allowed_${from})
             list(JOIN allowed_${from} ", " may_use)
             string(APPEND failures "\n  src/${source}: ${from} may not include ${included} (${from} may use: ${may_use})")

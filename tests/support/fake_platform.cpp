@@ -1,5 +1,8 @@
 #include "support/fake_platform.h"
 
+#include "core/errorreports.h"
+#include "core/vberror.h"
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -53,6 +56,9 @@ FakePlatform::FakePlatform() : saved_(platform::services())
 {
     platform::services() = {messageBoxes, shell,         sounds,        registry,    folders,
                             screens,      windowManager, systemColours, fileDialogs, fontDialogs};
+    // Error reports reach whichever message boxes are installed, as in the program.
+    setErrorReportOutput(
+        [](const std::string& text) { platform::messageBox(text, platform::MsgStyle::OkOnly, kAppTitle); });
 }
 
 FakePlatform::~FakePlatform() { platform::services() = saved_; }

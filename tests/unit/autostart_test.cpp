@@ -4,6 +4,7 @@
 #include "support/temp_home.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,20 @@ std::string programStartedBy(const std::string& entry)
     return program;
 }
 
+// What the desktop's own validator says against an entry file: empty when it accepts it.
+std::string validatorComplaints(const std::string& entry)
+{
+    const std::string command = std::string(COPPERKIN_DESKTOP_FILE_VALIDATE) + " '" + entry + "' 2>&1";
+    FILE* validator = popen(command.c_str(), "r");
+    if (!validator) return "desktop-file-validate could not be started";
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, validator)) said += buffer;
+    const int status = pclose(validator);
+    if (status == 0) return "";
+    return said.empty() ? "desktop-file-validate failed (status " + std::to_string(status) + ")" : said;
+}
+
 std::size_t lineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 } // namespace
@@ -58,6 +73,7 @@ TEST(Autostart, RunValueBecomesAnAutostartEntryAndEmptyRemovesIt)
     EXPECT_NE(content.find("[Desktop Entry]\n"), std::string::npos);
     EXPECT_NE(content.find("\nExec=\"/opt/copperkin/Copperkin\"\n"), std::string::npos);
     EXPECT_NE(content.find("\nTryExec=/opt/copperkin/Copperkin\n"), std::string::npos);
+    EXPECT_EQ(validatorComplaints(entry), "");
 
     registry.saveString(HKEY_CURRENT_USER_ROOT, kRunSubKey, "CopperkinWidget", "");
     EXPECT_FALSE(std::filesystem::exists(entry));
@@ -108,6 +124,7 @@ TEST(Autostart, UnusualFoldersGiveAnEntryThatStartsTheProgramOrNone)
         EXPECT_EQ(lineCount(content), 7u) << "no line added by " << path;
         EXPECT_EQ(programStartedBy(content), path);
         EXPECT_EQ(valueOf(content, "TryExec"), path);
+        EXPECT_EQ(validatorComplaints(entry), "") << path;
     }
 
     const std::string refused[] = {"/home/ann/bell\a/Copperkin", "/home/ann/del\x7f/Copperkin",

@@ -72,9 +72,8 @@ FontsPanel::FontsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelH
     };
     explainsItself(&Settings::enableBalloonTooltips, QStringLiteral("Help on Setting the Fonts"),
                    QStringLiteral("This tab allows you to set a specific font for the preferences only as there are no "
-                                  "textual elements in the main program. We suggest Centurion Light SF at 8pt, which "
-                                  "you will find bundled in the razOz program folder. Choose a small 8pt font for "
-                                  "each."));
+                                  "textual elements in the main program. We suggest a small, plain font at 8pt, such "
+                                  "as the one your desktop already uses."));
     addBalloon(txtPrefsFontCurrentSize, &Settings::enableBalloonTooltips,
                QStringLiteral("Help on Setting the Font size Dynamically"),
                QStringLiteral("This is a read-only text box. It displays the current font as set when dynamic form "

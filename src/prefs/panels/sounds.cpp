@@ -20,7 +20,7 @@ SoundsPanel::SoundsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pane
                                          "any animation on the main screen.")},
     };
     explainsItself(&Settings::enableTooltips, QStringLiteral("Help on Configuring Sounds"),
-                   QStringLiteral("The sound panel allows you to configure the sounds that occur within razOz. Some of "
+                   QStringLiteral("The sound panel allows you to configure the sounds that occur within Copperkin. Some of "
                                   "the animations have associated sounds, you can control these here.."));
 }
 
