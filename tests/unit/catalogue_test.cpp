@@ -23,14 +23,11 @@ Settings loaded(const std::string& fileContent)
     return settings;
 }
 
-// A sequence's keys in its order, with a blank between two; a load step after its key.
-std::string keysInOrder(int SettingRow::*place, bool withLoadStep = false)
+// A sequence's keys in its order, with a blank between two.
+std::string keysInOrder(int SettingRow::*place)
 {
     std::string keys;
-    for (const SettingRow* row : settingsInOrder(place)) {
-        keys += (keys.empty() ? "" : " ") + std::string(row->key);
-        if (withLoadStep) keys += ":" + std::to_string(row->loadStep);
-    }
+    for (const SettingRow* row : settingsInOrder(place)) keys += (keys.empty() ? "" : " ") + std::string(row->key);
     return keys;
 }
 
@@ -180,9 +177,11 @@ TEST(Catalogue, EveryKeyIsReadIntoItsOwnMember)
     EXPECT_TRUE(platform.messageBoxes->shown.empty());
 }
 
-// Each sequence walks its settings in exactly this order: start-up reading the keys and
-// giving the defaults, Save copying the controls and writing the keys.
-TEST(Catalogue, EverySequenceKeepsItsOrder)
+// The orders nothing shows a user, walked exactly as written down: start-up reading the
+// keys and giving the defaults, Save copying the controls, and the window's load within a
+// step. (Save's order of keys shows in the file, the load's steps in its error reports:
+// the preferences' widget tests check those.)
+TEST(Catalogue, TheUnseenOrdersAreKept)
 {
     const struct {
         const char* sequence;
@@ -206,23 +205,11 @@ TEST(Catalogue, EverySequenceKeepsItsOrder)
          "enableSounds debug dblClickCommand openFile defaultEditor aspectHidden widgetPosition widgetLandscape "
          "widgetPortrait landscapeHoffset landscapeYoffset portraitHoffset portraitYoffset prefsFont prefsFontSize "
          "windowLevel preventDragging opacity widgetHidden hidingTime ignoreMouse"},
-        {"save", &SettingRow::save,
-         "enableTooltips enableBalloonTooltips showTaskbar gaugeSize scrollWheelDirection gaugeFunctions "
-         "planetSelection aspectHidden widgetPosition widgetLandscape widgetPortrait landscapeHoffset "
-         "landscapeYoffset portraitHoffset portraitYoffset prefsFont prefsFontSize prefsFontItalics prefsFontColour "
-         "windowLevel preventDragging opacity widgetHidden hidingTime ignoreMouse startup enableSounds "
-         "lastSelectedTab debug dblClickCommand openFile defaultEditor maximiseFormX maximiseFormY"},
+        {"load", &SettingRow::load,
+         "gaugeFunctions startup gaugeSize scrollWheelDirection enableTooltips enableBalloonTooltips showTaskbar "
+         "enableSounds debug dblClickCommand openFile defaultEditor prefsFont prefsFontSize aspectHidden "
+         "widgetPosition widgetLandscape widgetPortrait landscapeHoffset landscapeYoffset portraitHoffset "
+         "portraitYoffset windowLevel ignoreMouse preventDragging opacity widgetHidden hidingTime"},
     };
     for (const auto& s : sequences) EXPECT_EQ(keysInOrder(s.place), s.keys) << s.sequence;
-}
-
-// The preferences window fills its controls in this order, each setting in its numbered step.
-TEST(Catalogue, LoadSequenceKeepsItsOrderAndSteps)
-{
-    EXPECT_EQ(keysInOrder(&SettingRow::load, true),
-              "gaugeFunctions:1 startup:1 gaugeSize:2 scrollWheelDirection:3 enableTooltips:4 "
-              "enableBalloonTooltips:4 showTaskbar:4 enableSounds:4 debug:5 dblClickCommand:6 openFile:6 "
-              "defaultEditor:6 prefsFont:8 prefsFontSize:8 aspectHidden:9 widgetPosition:9 widgetLandscape:11 "
-              "widgetPortrait:11 landscapeHoffset:12 landscapeYoffset:12 portraitHoffset:12 portraitYoffset:12 "
-              "windowLevel:13 ignoreMouse:13 preventDragging:13 opacity:14 widgetHidden:15 hidingTime:15");
 }

@@ -152,6 +152,41 @@ TEST_F(PrefsLoading, RefusedSettingsAreReportedAndEveryOtherControlIsStillSet)
     EXPECT_EQ(fileSetting("hidingTime"), "2");
 }
 
+// A value its control refuses is reported with the step of the load it was met in: every
+// setting whose control can refuse one names its own step.
+TEST_F(PrefsLoading, ARefusedSettingNamesItsStepOfTheLoad)
+{
+    startWith({});
+    // A check box takes 0 to 2, a list one of its entries, a slider a number that fits.
+    const char* box = "3";
+    const char* list = "99";
+    const char* slider = "1e12";
+    const struct {
+        const char* key;
+        const char* refused;
+        int line;
+    } cases[] = {
+        {"gaugeFunctions", box, 1},       {"startup", box, 1},          {"gaugeSize", slider, 2},
+        {"scrollWheelDirection", list, 3}, {"enableTooltips", box, 4},  {"enableBalloonTooltips", box, 4},
+        {"showTaskbar", box, 4},           {"enableSounds", box, 4},     {"debug", list, 5},
+        {"aspectHidden", list, 9},         {"widgetPosition", list, 9},  {"widgetLandscape", list, 11},
+        {"widgetPortrait", list, 11},      {"windowLevel", list, 13},    {"ignoreMouse", box, 13},
+        {"preventDragging", box, 13},      {"opacity", slider, 14},      {"widgetHidden", box, 15},
+        {"hidingTime", list, 15},
+    };
+    for (const auto& c : cases) {
+        const std::string kept = fileSetting(c.key);
+        setSettings({{c.key, c.refused}});
+        const std::size_t before = messages().size();
+        reopen();
+        ASSERT_EQ(messages().size(), before + 1) << c.key;
+        const std::string shown = messages().back();
+        const std::string ending = "in procedure adjustPrefsControls of Form planetPrefs on line " + std::to_string(c.line);
+        EXPECT_TRUE(shown.ends_with(ending)) << c.key << ": " << shown;
+        setSettings({{c.key, kept}});
+    }
+}
+
 TEST_F(PrefsLoading, IsVisibleOnlyWhenShownInTheNormalStateAndNeverLoads)
 {
     startWith({});

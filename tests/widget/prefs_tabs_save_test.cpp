@@ -9,9 +9,11 @@
 #include <QTest>
 
 #include <filesystem>
+#include <sstream>
 
 using namespace copperkin;
 using copperkin::testing::PrefsFixture;
+using copperkin::testing::TempHome;
 
 namespace {
 
@@ -156,6 +158,25 @@ TEST_F(PrefsSave, WritesEveryKeyAndTheStartupEntryThenAppliesThem)
     window.general->chkGenStartup->setValue(0);
     window.btnSave_Click();
     EXPECT_EQ(platform.registry->writes.back().data, "");
+}
+
+// Save into a settings file that holds none of its keys yet: the keys follow one another
+// in the order the user reads them in the file.
+TEST_F(PrefsSave, AFileWithoutTheKeysGetsThemInTheirOrder)
+{
+    startWith({});
+    TempHome::write(home.settingsFile(), "");
+    prefs().btnSave_Click();
+    std::string keys;
+    std::istringstream lines(settingsText());
+    for (std::string line; std::getline(lines, line);)
+        if (const auto equals = line.find('='); equals != std::string::npos) keys += line.substr(0, equals) + " ";
+    EXPECT_EQ(keys, "enableTooltips enableBalloonTooltips showTaskbar gaugeSize scrollWheelDirection gaugeFunctions "
+                    "planetSelection aspectHidden widgetPosition widgetLandscape widgetPortrait landscapeHoffset "
+                    "landscapeYoffset portraitHoffset portraitYoffset prefsFont prefsFontSize prefsFontItalics "
+                    "prefsFontColour windowLevel preventDragging opacity widgetHidden hidingTime ignoreMouse startup "
+                    "enableSounds lastSelectedTab debug dblClickCommand openFile defaultEditor maximiseFormX "
+                    "maximiseFormY ");
 }
 
 TEST_F(PrefsSave, WithoutASettingsFileOnlyTheMemoryAndTheStartupEntryChange)
