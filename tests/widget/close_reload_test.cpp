@@ -128,6 +128,22 @@ TEST_F(CloseAndReload, FiftyReloadsByMenuAndF5LeakNothing)
     EXPECT_TRUE(form().isVisible());
 }
 
+// F5 and the menu's Reload given in one turn of the loop, before either start has run,
+// come to one start: one coin, one set of windows.
+TEST_F(CloseAndReload, TwoReloadsInOneTurnStartOnce)
+{
+    startWith({});
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    const auto formsBefore = Cairo()->widgetForms().liveForms();
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &f5);
+    menuForm().menuRestart->trigger();
+    settle();
+    EXPECT_EQ(Cairo()->widgetForms().liveForms(), formsBefore);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_TRUE(form().isVisible());
+}
+
 // The coin's picture is far larger than it is drawn: only the copy at the drawn size
 // stays in memory, at start and after a reload, never the full-size picture.
 TEST_F(CloseAndReload, OnlyTheDrawnCopyOfThePictureIsKept)

@@ -270,6 +270,30 @@ TEST_F(PrefsLive, ControlsFollowTheCoinAndItsMenuAndSaveKeepsWhatTheyDid)
     EXPECT_FALSE(window.btnSave->isEnabled());
 }
 
+// The menu's two function commands each show in the open window's box, so a later Save
+// writes what the menu chose.
+TEST_F(PrefsLive, TheMenusFunctionSwitchShowsInTheWindowAndSaveKeepsIt)
+{
+    const struct {
+        const char* stored;
+        void (MenuForm::*command)();
+        int box;
+        const char* saved;
+    } cases[] = {
+        {"1", &MenuForm::mnuSwitchOff_Click, 0, "0"},
+        {"0", &MenuForm::mnuTurnFunctionsOn_Click, 1, "1"},
+    };
+    for (const auto& c : cases) {
+        startWith({{"gaugeFunctions", c.stored}});
+        PlanetPrefs& window = prefs();
+        (menuForm().*c.command)();
+        EXPECT_EQ(window.general->chkGaugeFunctions->Value(), c.box) << c.stored;
+        window.btnSave_Click();
+        EXPECT_EQ(fileSetting("gaugeFunctions"), c.saved) << c.stored;
+        stop();
+    }
+}
+
 TEST_F(PrefsLive, CloseKeepsEveryLiveEffect)
 {
     startWith({{"opacity", "100"}, {"ignoreMouse", "0"}, {"showTaskbar", "0"}});

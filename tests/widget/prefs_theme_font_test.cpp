@@ -203,11 +203,22 @@ TEST_F(PrefsFont, ControlsAreMadeInTheSettingsFontOrTheApplicationsWhenItIsUnrea
 
 TEST_F(PrefsFont, CancelledDialogStillRewritesTheKeysInTheirNormalForms)
 {
-    startWith({{"prefsFont", "times new roman"}, {"prefsFontSize", "11.5"}, {"prefsFontItalics", "false"}});
-    prefs().fonts->btnPrefsFont_Click();
-    EXPECT_EQ(fileSetting("prefsFontItalics"), "False");
-    EXPECT_EQ(fileSetting("prefsFontSize"), "12");
-    EXPECT_EQ(globals().prefsFont, "times new roman");
+    // The italics are read as loading reads them: in any case, or a number.
+    const struct {
+        const char* italics;
+        const char* rewritten;
+    } cases[] = {{"false", "False"}, {"True", "True"}, {"TRUE", "True"}, {"-1", "True"}, {"0", "False"}};
+    for (const auto& c : cases) {
+        startWith({{"prefsFont", "times new roman"}, {"prefsFontSize", "11.5"}, {"prefsFontItalics", c.italics}});
+        prefs().fonts->btnPrefsFont_Click();
+        ASSERT_EQ(platform.fontDialogs->requests.size(), 1u) << c.italics;
+        EXPECT_EQ(platform.fontDialogs->requests[0].italic, std::string(c.rewritten) == "True") << c.italics;
+        EXPECT_EQ(fileSetting("prefsFontItalics"), c.rewritten) << c.italics;
+        EXPECT_EQ(fileSetting("prefsFontSize"), "12");
+        EXPECT_EQ(globals().prefsFont, "times new roman");
+        platform.fontDialogs->requests.clear();
+        stop();
+    }
 }
 
 TEST_F(PrefsFont, ASettingThatIsNoValueStopsBeforeTheDialog)
