@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -15,8 +17,9 @@ using copperkin::testing::TempHome;
 
 namespace {
 
-// Types a name into the dialog and presses Open; when the dialog is still there
-// afterwards (with or without a warning, which is closed), it is cancelled.
+// Types a name into the dialog's name box, checks that the dialog has taken it as its
+// selected file and presses Open; when the dialog is still there afterwards (with or
+// without a warning, which is closed), it is cancelled.
 struct User {
     explicit User(const QString& name)
     {
@@ -27,28 +30,39 @@ struct User {
                 return;
             }
             auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog || (typed && !pressedOpen)) return;
+            if (!dialog || openPending) return;
             if (pressedOpen) {
                 dialog->reject();
                 return;
             }
-            typed = true;
-            dialog->selectFile(name);
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nameBox) return;
+            // The dialog may still be reading its folder, and fill the box from it: the
+            // name is typed again until it stays.
+            if (nameBox->text() != name) {
+                nameBox->clear();
+                QTest::keyClicks(nameBox, name);
+                return;
+            }
             // Open is pressed from the event loop, not from this tick: a warning it shows
             // runs a loop of its own, in which this timer must go on to close it.
+            openPending = true;
             QMetaObject::invokeMethod(
                 dialog,
                 [this, dialog] {
-                    QMetaObject::invokeMethod(dialog, "accept");
+                    selectedBeforeOpen = dialog->selectedFiles();
                     pressedOpen = true;
+                    openPending = false;
+                    QMetaObject::invokeMethod(dialog, "accept");
                 },
                 Qt::QueuedConnection);
         });
         step.start(20);
     }
     QTimer step;
-    bool typed = false;
+    bool openPending = false;
     bool pressedOpen = false;
+    QStringList selectedBeforeOpen;
 };
 
 TEST(FileDialog, ANewNameIsGivenBackOnlyWhenTheRequestLetsItThrough)
@@ -56,11 +70,11 @@ TEST(FileDialog, ANewNameIsGivenBackOnlyWhenTheRequestLetsItThrough)
     TempHome home;
     const std::string missing = home.path() + "/not there yet.txt";
     for (const bool mustExist : {false, true}) {
-        User user(QString::fromStdString(missing));
+        User user(QStringLiteral("not there yet.txt"));
         platform::QtFileDialogs dialogs;
         const auto chosen =
             dialogs.openFile({"Select a File Target", home.path(), {{"All Files", "*.*"}}, 1, mustExist});
-        EXPECT_TRUE(user.typed);
+        EXPECT_EQ(user.selectedBeforeOpen, QStringList{QString::fromStdString(missing)}) << "mustExist " << mustExist;
         EXPECT_EQ(chosen.value_or("refused"), mustExist ? "refused" : missing) << "mustExist " << mustExist;
     }
 }
