@@ -29,8 +29,7 @@ TEST_F(PrefsHelp, TooltipsFollowTheSettingAndSaveAppliesThemAgain)
     EXPECT_EQ(window.tab("window").caption->toolTip(), "Opens the Window tab");
     const std::pair<QWidget*, const char*> ownTexts[] = {
         {window.about->btnFacebook, "This will link you to the our Copperkin program users Group."},
-        {window.fonts->lblFontLabel,
-         "We suggest Centurion Light SF at 8pt - which you will find in the Copperkin program folder"},
+        {window.fonts->lblFontLabel, "We suggest a small, plain font at 8pt, such as the one your desktop already uses"},
         {window.fonts->lblFontSizeLabel, "Choose a font size that fits the text boxes"},
         {window.position->txtLandscapeVoffset,
          "Field to hold the vertical offset for the widget position in landscape mode."},
@@ -110,6 +109,32 @@ TEST_F(PrefsHelp, BalloonsOverThePanelsFollowTheirOwnSettings)
     moveOver(window.window->frame);
     window.btnCancel_Click();
     EXPECT_EQ(toolTipWindow(), nullptr);
+}
+
+// The balloons name this program, and their advice names nothing it does not ship.
+TEST_F(PrefsHelp, BalloonTextsSpeakOfThisProgram)
+{
+    startWith({{"enableTooltips", "1"}, {"enableBalloonTooltips", "1"}});
+    PlanetPrefs& window = prefs();
+    const struct {
+        QWidget* control;
+        const char* text;
+    } cases[] = {
+        {window.fonts->frame,
+         "This tab allows you to set a specific font for the preferences only as there are no textual elements in "
+         "the main program. We suggest a small, plain font at 8pt, such as the one your desktop already uses."},
+        {window.sounds->innerFrame,
+         "The sound panel allows you to configure the sounds that occur within Copperkin. Some of the animations "
+         "have associated sounds, you can control these here.."},
+    };
+    for (const auto& c : cases) {
+        DestroyToolTip();
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), c.control->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(c.control, &move);
+        ASSERT_NE(toolTipWindow(), nullptr) << c.text;
+        EXPECT_EQ(QString(toolTipWindow()->look().text).replace("\r\n", " ").toStdString(), c.text);
+    }
 }
 
 } // namespace

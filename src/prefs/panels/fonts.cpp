@@ -54,8 +54,9 @@ FontsPanel::FontsPanel(QWidget* form, PanelHost& panelHost) : Panel(form, panelH
         {txtPrefsFont, &Settings::prefsFont},
         {txtPrefsFontSize, &Settings::prefsFontSize},
     };
+    // Copperkin ships no font of its own: the advice names none.
     const QString fontSuggestion =
-        QStringLiteral("We suggest Centurion Light SF at 8pt - which you will find in the Copperkin program folder");
+        QStringLiteral("We suggest a small, plain font at 8pt, such as the one your desktop already uses");
     const QString fontSize = QStringLiteral("Choose a font size that fits the text boxes");
     const QString currentSize =
         QStringLiteral("Disabled for manual input. Shows the current font size when form resizing is enabled.");
