@@ -21,11 +21,17 @@ home_files() {
     done | sort
 }
 home_before="$(mktemp)"
-trap 'rm -f "$home_before"' EXIT
 home_files >"$home_before"
 # COPPERKIN_WARNINGS_AS_ERRORS=ON (as CI sets it) makes a warning in our code fail the build.
 warnings=-DCOPPERKIN_WARNINGS_AS_ERRORS="${COPPERKIN_WARNINGS_AS_ERRORS:-OFF}"
-bash "$root/scripts/test-windows.sh"
+
+# A Qt for Windows missing from the cache is built meanwhile, at the idle priority: it gets
+# the cores only while the Linux builds and tests leave them free (the end-to-end tests
+# mostly wait), and the Windows part below waits for it. A run that stops early stops it.
+qt_log="$(mktemp)"
+setsid chrt --idle 0 bash "$root/scripts/build-qt-windows.sh" >"$qt_log" 2>&1 &
+qt_build=$!
+trap 'kill -- -"$qt_build" 2>/dev/null || true; rm -f "$home_before" "$qt_log"' EXIT
 
 # Builds into a folder and runs its tests: test_in <folder> <cmake options>...
 test_in() {
@@ -44,9 +50,6 @@ bash "$root/tests/package/debian_package_test.sh" "${debs[@]}"
 # The fuzz targets, built with clang and checked by the sanitizers, each for a short run.
 CXX=clang++ test_in "$build-fuzz" -DCOPPERKIN_CORE_ONLY=ON -DCOPPERKIN_BUILD_TESTS=OFF -DCOPPERKIN_FUZZ=ON \
     -DCOPPERKIN_SANITIZERS=address,undefined,fuzzer-no-link
-# The Windows program, its zip and the Debian package built a second time, in other
-# folders, give the same bytes as the builds above.
-bash "$root/tests/release/reproducible_test.sh" "$build"
 if [[ -n "${COPPERKIN_SANITIZERS:-}" ]]; then
     export UBSAN_OPTIONS=print_stacktrace=1
     # GCC 12's leak checker misreads the dynamic TLS of a library loaded at run time
@@ -55,6 +58,17 @@ if [[ -n "${COPPERKIN_SANITIZERS:-}" ]]; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
     test_in "$build-sanitizers" -DCOPPERKIN_BUILD_TESTS=ON -DCOPPERKIN_SANITIZERS="$COPPERKIN_SANITIZERS"
 fi
+
+if ! wait "$qt_build"; then
+    cat "$qt_log" >&2
+    echo "test.sh: the Qt for Windows could not be built (its log is above)." >&2
+    exit 1
+fi
+grep '^\[qt-windows\]' "$qt_log" >&2 || true
+bash "$root/scripts/test-windows.sh"
+# The Windows program, its zip and the Debian package built a second time, in other
+# folders, give the same bytes as the builds above.
+bash "$root/tests/release/reproducible_test.sh" "$build"
 if ! home_changes="$(home_files | diff "$home_before" -)"; then
     echo "test.sh: the tests changed files in the real home ($HOME):" >&2
     echo "$home_changes" >&2
