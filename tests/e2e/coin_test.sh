@@ -86,6 +86,38 @@ test_first_start_makes_the_settings_file() {
     e2e_wait_until setting_is_one_step_from_25 || e2e_fail "no size saved after the wheel notch"
 }
 
+# Holds the program to about a sixth of a CPU, as a busy machine would, until stopped.
+hold_program_back() {
+    trap 'kill -CONT "$COIN_PID" 2>/dev/null; exit 0' TERM
+    while kill -STOP "$COIN_PID" 2>/dev/null; do
+        sleep 0.085
+        kill -CONT "$COIN_PID" 2>/dev/null || break
+        sleep 0.015
+    done
+}
+
+# On a slow machine the user clicks the coin while the first start is still opening the
+# preferences window: the click keeps the focus on the coin.
+test_first_start_click_on_the_coin_keeps_the_focus() {
+    e2e_no_settings_file
+    e2e_start_display
+    local desktop left top
+    desktop="$(e2e_pixel_at $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2)))"
+    e2e_launch_program
+    e2e_spawn hold_program_back
+    local holder=$!
+    e2e_wait_for_coin_window
+    read -r left top _ <<<"$(e2e_window_geometry)"
+    xdotool mousemove --sync $((left + COIN_CENTRE_X / 2)) $((top + COIN_CENTRE_Y / 2)) click 1
+    # Held back, the program takes some times longer to draw the window.
+    E2E_WAIT=$((4 * E2E_WAIT)) e2e_wait_until prefs_painted "$desktop" \
+        || e2e_fail "no preferences window drawn on the first start"
+    kill "$holder"
+    wait "$holder" || true
+    sleep 2
+    coin_has_focus || e2e_fail "the preferences window took the focus a click gave the coin: $(xdotool getwindowfocus getwindowname)"
+}
+
 # Right of the coin at zoom 0.5, inside it at zoom 0.8.
 coin_pixel_beside() { e2e_pixel_at $((100 + 400)) $((100 + 312)); }
 coin_pixel_beside_is_not() { [[ "$(coin_pixel_beside)" != "$1" ]]; }
