@@ -47,7 +47,7 @@ if [[ -f "$prefix/.complete" ]]; then
 fi
 
 log "No Qt for Windows in the cache: building qtbase $version with mingw-w64."
-log "This takes about 20 minutes on an idle 2-core machine; later runs reuse $prefix."
+log "This takes some 67 minutes of CPU time (about 35 on an idle 2-core machine); later runs reuse $prefix."
 started=$SECONDS
 # One work folder at a fixed place (the lock keeps it ours), so no random path reaches the
 # libraries; the source path is mapped to a fixed name in whatever the compiler records.
