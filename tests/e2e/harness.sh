@@ -47,6 +47,7 @@
 #   e2e_start_display            done by e2e_start_program when no display runs yet
 #   e2e_run_program [args]       runs a second copy of the program to its end (as a user's
 #                                second start would), its output into the test's log
+#   e2e_program_output           what the started program has written so far
 #
 # The Windows program: with E2E_WINE_PREFIX naming a prepared Wine prefix, COPPERKIN_PROGRAM
 # is Copperkin.exe, started through Wine on the same kind of display, and SETTINGS_FILE is
@@ -65,6 +66,7 @@ E2E_DISPLAY_UP=""
 E2E_WINDOW_MANAGER="${E2E_WINDOW_MANAGER:-openbox}"
 COIN_WINDOW=""
 COIN_PID=""
+E2E_PROGRAM_ENVIRONMENT=() # variables for the program started by e2e_launch_program
 export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config" XDG_CACHE_HOME="$E2E_TMP/home/.cache"
 mkdir -p "$XDG_CONFIG_HOME"
 unset WAYLAND_DISPLAY
@@ -90,13 +92,19 @@ e2e_cleanup() {
     [[ -z "${E2E_WINE_PREFIX:-}" ]] || e2e_wine_stop
     # What the program wrote goes into the test's output, where a checked build's
     # findings fail the test (see copperkin_e2e_tests).
-    if [[ -s "$E2E_TMP/program.log" ]]; then
+    local output
+    output="$(e2e_program_output)"
+    if [[ -n "$output" ]]; then
         echo "--- program output" >&2
-        cat "$E2E_TMP/program.log" >&2
+        echo "$output" >&2
     fi
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+
+# What the program wrote, less Wine's trace of the X events it took (see wine.sh), which
+# is for the harness.
+e2e_program_output() { grep -av ':trace:event:' "$E2E_TMP/program.log" 2>/dev/null || true; }
 
 e2e_fail() {
     echo "FAILED: $*" >&2
@@ -219,7 +227,7 @@ e2e_find_coin_window() {
 e2e_launch_program() {
     [[ -n "$E2E_DISPLAY_UP" ]] || e2e_start_display
     e2e_write_settings
-    "${E2E_COMMAND[@]}" "$@" >"$E2E_TMP/program.log" 2>&1 &
+    env "${E2E_PROGRAM_ENVIRONMENT[@]}" "${E2E_COMMAND[@]}" "$@" >"$E2E_TMP/program.log" 2>&1 &
     COIN_PID=$!
     E2E_PIDS+=("$COIN_PID")
 }
@@ -234,7 +242,7 @@ e2e_start_program() {
 }
 
 e2e_wait_for_coin_window() {
-    e2e_wait_until e2e_find_coin_window || e2e_fail "the coin's window did not appear: $(cat "$E2E_TMP/program.log")"
+    e2e_wait_until e2e_find_coin_window || e2e_fail "the coin's window did not appear: $(e2e_program_output)"
     # Mapped is not yet placed.
     e2e_wait_until bash -c "xwininfo -id $COIN_WINDOW | grep -q 'IsViewable'"
     # Placed is when the window manager has taken it on: put its frame around it, or, for
@@ -270,11 +278,16 @@ e2e_open_menu() {
     # Onto the point from beside it, as a hand comes to it.
     e2e_pointer_to "$(($1 - 20))" "$2"
     e2e_pointer_to "$1" "$2"
+    local presses=0 taken
+    [[ -z "${E2E_WINE_PREFIX:-}" ]] || presses="$(e2e_wine_presses_taken | wc -l)"
     xdotool click 3
     if [[ -n "${E2E_WINE_PREFIX:-}" ]] && ! E2E_WAIT=5 e2e_wait_until e2e_menu_is_open; then
-        # Under Wine a right-click is now and then not passed on to the program (seen once
-        # in a loaded run, not reproduced alone): it is given once more, and said so.
-        echo "no menu 5 s after the right-click: right-clicking once more" >&2
+        # Under Wine a right-click was once not passed on to the program (in a loaded run,
+        # not reproduced alone). A press that one of the program's windows took and that
+        # brought no menu is a fault; one the X server never delivered is given once more.
+        taken="$(e2e_wine_presses_taken | tail -n +$((presses + 1)))"
+        [[ -z "$taken" ]] || e2e_fail "no menu 5 s after the right-click that the program's window took: $taken"
+        echo "no menu 5 s after the right-click, and no window of the program took the press: right-clicking once more" >&2
         xdotool click 3
     fi
     e2e_wait_until e2e_menu_is_open || e2e_fail "no menu after the right-click"

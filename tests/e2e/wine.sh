@@ -6,6 +6,7 @@
 #   e2e_wine_reg args...  Windows' reg.exe in the prefix (query, add, delete)
 #   e2e_wine_own_prefix   the test goes on in a copy of the prefix of its own, for what no
 #                         later test may see (an installation)
+#   e2e_wine_presses_taken  the button presses Wine took for the program's windows
 
 export WINEPREFIX="$E2E_WINE_PREFIX" WINEDEBUG=-all
 # No Mono or Gecko installers, and no menu entries written into the user's home.
@@ -13,8 +14,17 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 E2E_WINE=/usr/lib/wine/wine64
 E2E_WINESERVER=/usr/lib/wine/wineserver64
 E2E_COMMAND=("$E2E_WINE" "$E2E_PROGRAM")
+# The program's log gets Wine's trace of the X events it takes: e2e_open_menu tells from it
+# a right-click the program's window took from one the X server never delivered to it.
+E2E_PROGRAM_ENVIRONMENT=(WINEDEBUG=-all,trace+event)
 settings_file_in() { echo "$1/drive_c/users/$(id -un)/AppData/Roaming/Copperkin/settings.ini"; }
 SETTINGS_FILE="$(settings_file_in "$WINEPREFIX")"
+
+# The button presses Wine took for the program's X windows since the program started, one
+# line each: "ButtonPress for hwnd/window <its window handle>/<the X window, hexadecimal>".
+e2e_wine_presses_taken() {
+    grep -a -o 'ButtonPress for hwnd/window 0x[0-9a-f]*/[0-9a-f]*' "$E2E_TMP/program.log" || true
+}
 
 e2e_wine_reg() { "$E2E_WINE" reg.exe "$@" 2>/dev/null | tr -d '\r'; }
 
