@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and packaging need; with --windows, what
 # cross-building Qt and the program for Windows needs; with --test, what every test needs
 # (both of those, the validators of the Debian package, mmdebstrap for the clean system it is
-# installed into, the window managers of the common desktops and their Wayland compositors).
+# installed into, the window managers of the common desktops and their Wayland compositors,
+# diffoscope to show how two builds differ).
 # Does nothing when they are all present already, so repeated runs stay quick.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xserver-
                imagemagick openbox xcompmgr clang libclang-rt-14-dev
                lintian desktop-file-utils appstream man-db mmdebstrap weston xwayland qt6-wayland
                xfwm4 kwin-x11 mutter marco mate-settings-daemon-common icewm fluxbox picom dbus-daemon
-               kwin-wayland sway)
+               kwin-wayland sway diffoscope-minimal)
 
 packages=("${build_packages[@]}")
 case "${1:-}" in

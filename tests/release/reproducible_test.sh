@@ -3,7 +3,8 @@
 # Debian package(s) and the Windows program with its zip a second time, beside the first
 # ones (BASE-again/, BASE-again-win/) and without tests, and compares every .deb,
 # Copperkin.exe and the zip with those of the first builds (BASE/, BASE-win/). On a
-# difference it says which files differ (diffoscope shows how, where it is installed).
+# difference it fails and shows how they differ: diffoscope's report where it is installed
+# (install-deps.sh --test installs it), else which members differ and the first bytes.
 # Usage: reproducible_test.sh BASE
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -15,26 +16,36 @@ failed=0
 same() {
     if cmp -s "$1" "$2"; then
         echo "reproducible: $(basename "$2")"
-    elif command -v diffoscope >/dev/null; then
-        diffoscope "$1" "$2" || true
-        failed=1
-    else
-        echo "NOT reproducible: $1 and $2 differ (diffoscope shows how)" >&2
-        if [[ "$1" == *.zip ]]; then
-            diff <(unzip -lv "$1" | cut -c1-200) <(unzip -lv "$2" | cut -c1-200) >&2 || true
-        fi
-        failed=1
+        return
     fi
+    failed=1
+    echo "NOT reproducible: $1 and $2 differ" >&2
+    if command -v diffoscope >/dev/null; then
+        diffoscope --text - "$1" "$2" >&2 || true
+    else
+        byte_summary "$1" "$2" >&2
+    fi
+}
+
+# Without diffoscope: for a package or an archive, which of its members differ, then how
+# many bytes differ and the first of them.
+byte_summary() {
+    local unpacked
+    unpacked="$(mktemp -d)"
+    case "$1" in
+        *.deb) dpkg-deb -R "$1" "$unpacked/first" && dpkg-deb -R "$2" "$unpacked/again" ;;
+        *.zip) unzip -q "$1" -d "$unpacked/first" && unzip -q "$2" -d "$unpacked/again" ;;
+    esac
+    [[ -d "$unpacked/first" ]] && diff -rq "$unpacked/first" "$unpacked/again" || true
+    rm -rf "$unpacked"
+    echo "$(cmp -l "$1" "$2" 2>/dev/null | wc -l) bytes differ, the first at:"
+    cmp -l "$1" "$2" 2>/dev/null | head -n 5 || true
 }
 
 rm -rf "$again" "$again-win"
 COPPERKIN_BUILD_DIR="$again" bash "$root/scripts/build-deb.sh" -DCOPPERKIN_BUILD_TESTS=OFF >/dev/null
-# The Debian packages are compared and reported, but do not fail the check yet: the
-# executable's build ID still differs between build folders (its debug information keeps a
-# trace of the folder that -ffile-prefix-map does not reach), everything else is the same.
 for deb in "$first"/*.deb; do
-    cmp -s "$deb" "$again/$(basename "$deb")" && echo "reproducible: $(basename "$deb")" ||
-        echo "differs (known: the build ID): $(basename "$deb")" >&2
+    same "$deb" "$again/$(basename "$deb")"
 done
 
 # The first Windows build's generator draws the pictures and sounds again: the Debian
