@@ -73,15 +73,18 @@ TEST_F(PrefsHelp, SourceLinkAsksBeforeOpeningAndAboutTextOpensTheWindowsMenu)
     window.prefsMnuPopmenu->hide();
 }
 
+// The pointer comes onto a control, as a balloon's help needs.
+void moveOver(QWidget* control)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+}
+
 TEST_F(PrefsHelp, BalloonsOverThePanelsFollowTheirOwnSettings)
 {
     startWith({{"enableTooltips", "1"}, {"enableBalloonTooltips", "0"}});
     PlanetPrefs& window = prefs();
-    const auto moveOver = [](QWidget* control) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(control, &move);
-    };
     const struct {
         QWidget* control;
         const char* title; // nullptr: its setting is off, no balloon
@@ -129,9 +132,7 @@ TEST_F(PrefsHelp, BalloonTextsSpeakOfThisProgram)
     };
     for (const auto& c : cases) {
         DestroyToolTip();
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), c.control->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c.control, &move);
+        moveOver(c.control);
         ASSERT_NE(toolTipWindow(), nullptr) << c.text;
         EXPECT_EQ(QString(toolTipWindow()->look().text).replace("\r\n", " ").toStdString(), c.text);
     }
