@@ -1,12 +1,16 @@
 #include "platform/qt/x11_window_manager.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace copperkin::platform {
@@ -33,10 +37,11 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
     return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// The state list kept on the window itself, which the window manager reads when it
-// takes the window on.
-void editStateProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState,
-                       const std::vector<const char*>& add, const std::vector<const char*>& remove)
+// Writes the state list kept on the window itself, which the window manager reads
+// when it takes the window on. Only for a window not shown yet: from then on the
+// list is the window manager's own.
+void writeStateProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState,
+                        const std::vector<const char*>& add, const std::vector<const char*>& remove)
 {
     std::vector<xcb_atom_t> states;
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
@@ -53,7 +58,9 @@ void editStateProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netW
                         static_cast<uint32_t>(states.size()), states.data());
 }
 
-// Asks the window manager to change the states of a window it already manages.
+// Asks the window manager to change the states of a shown window. Requests sent
+// after the window was mapped reach the window manager after its map request, so
+// they apply even to a window it has not yet taken on.
 void requestStates(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState, const std::vector<const char*>& add,
                    const std::vector<const char*>& remove)
 {
@@ -74,18 +81,68 @@ void requestStates(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmSta
     for (const char* name : add) send(true, name);
 }
 
-// Adds or removes states. A window that was just shown may or may not have been
-// taken on by the window manager yet, and it may be taken on while we look, so
-// both ways are always used: the property for a manager still to read it, then
-// the request, which a manager that has taken the window on acts upon.
+// The states the program wants on one of its windows. A window manager drops a
+// window's states when the window is hidden, so they are asked for again each time
+// it is shown.
+class WantedStates : public QObject {
+public:
+    static WantedStates& of(QWindow* window)
+    {
+        auto* states = window->findChild<WantedStates*>(QString(), Qt::FindDirectChildrenOnly);
+        return states ? *states : *new WantedStates(window);
+    }
+
+    void change(const std::vector<const char*>& add, const std::vector<const char*>& remove)
+    {
+        for (const char* name : remove) wanted_[name] = false;
+        for (const char* name : add) wanted_[name] = true;
+        xcb_connection_t* c = connection();
+        const auto id = static_cast<xcb_window_t>(window().winId());
+        // A read-modify-write of a shown window's list could undo what the window
+        // manager has just written there, such as a state another request asked for.
+        if (window().isVisible())
+            requestStates(c, id, atom(c, "_NET_WM_STATE"), add, remove);
+        else
+            writeStateProperty(c, id, atom(c, "_NET_WM_STATE"), add, remove);
+        xcb_flush(c);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Show comes just before the window is mapped; the requests must come after.
+        if (event->type() == QEvent::Show) QMetaObject::invokeMethod(this, &WantedStates::askAgain, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    explicit WantedStates(QWindow* window) : QObject(window) { window->installEventFilter(this); }
+
+    QWindow& window() const { return *static_cast<QWindow*>(parent()); }
+
+    void askAgain()
+    {
+        std::vector<const char*> add, remove;
+        for (const auto& [name, on] : wanted_) (on ? add : remove).push_back(name.c_str());
+        xcb_connection_t* c = connection();
+        requestStates(c, static_cast<xcb_window_t>(window().winId()), atom(c, "_NET_WM_STATE"), add, remove);
+        xcb_flush(c);
+    }
+
+    std::map<std::string, bool> wanted_;
+};
+
+QWindow* programWindow(xcb_window_t window)
+{
+    for (QWindow* candidate : QGuiApplication::allWindows())
+        if (candidate->handle() && candidate->winId() == window) return candidate;
+    return nullptr;
+}
+
 void changeStates(xcb_window_t window, const std::vector<const char*>& add, const std::vector<const char*>& remove)
 {
-    xcb_connection_t* c = connection();
-    if (!c || window == 0) return;
-    const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
-    editStateProperty(c, window, netWmState, add, remove);
-    requestStates(c, window, netWmState, add, remove);
-    xcb_flush(c);
+    if (!connection() || window == 0) return;
+    if (QWindow* own = programWindow(window)) WantedStates::of(own).change(add, remove);
 }
 
 } // namespace
