@@ -31,6 +31,8 @@
 #                                once the input is sent: wait for its effect, not a while
 #   e2e_toplevel_at x y          prints the top-level window (a window manager frame) under a screen point
 #   e2e_pixel_at x y             prints the colour of a screen pixel as RRGGBB
+#   e2e_coin_window_pixel_at x y prints the colour of a pixel of what the program drew into the
+#                                coin's window (before any compositor), as RRGGBB
 #   e2e_capture_coin_window what saves the coin's own window as a picture beside the test's log
 #                                (E2E_CAPTURES, ctest's Testing/Temporary) and says where
 #   e2e_toplevel_of window       prints the top-level window that holds a window
@@ -321,9 +323,11 @@ e2e_toplevel_at() {
     echo "$WINDOW"
 }
 
-e2e_pixel_at() {
-    import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
+pixel_of_window() {
+    import -display "$DISPLAY" -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
 }
+e2e_pixel_at() { pixel_of_window root "$1" "$2"; }
+e2e_coin_window_pixel_at() { pixel_of_window "$COIN_WINDOW" "$1" "$2"; }
 
 e2e_capture_coin_window() {
     local picture="${E2E_CAPTURES:-$PWD}/$(basename "$0" .sh).$1.png"

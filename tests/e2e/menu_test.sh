@@ -9,28 +9,40 @@ source "$(dirname "$0")/coin_menu.sh"
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
 
 coin_pixel() {
+    if [[ -n "${E2E_WINE_PREFIX:-}" ]]; then
+        # Under Wine, what the program drew: the X compositor beside Wine has (twice in
+        # some 180 runs) gone on showing the hidden coin although its window held the
+        # unhidden one again. Windows composes its windows itself.
+        e2e_coin_window_pixel_at "$COIN_CENTRE_X" "$COIN_CENTRE_Y"
+        return
+    fi
     local left top
     read -r left top _ <<<"$(e2e_window_geometry)"
     e2e_pixel_at $((left + COIN_CENTRE_X)) $((top + COIN_CENTRE_Y))
 }
 coin_pixel_is() { [[ "$(coin_pixel)" == "$1" ]]; }
-coin_pixel_is_not() { [[ "$(coin_pixel)" != "$1" ]]; }
+# Copper: more red than green, more green than blue. Neither the grey desktop behind a hidden
+# coin, nor a transparent (hidden) or not yet painted window is.
+coin_is_drawn() {
+    local pixel
+    pixel="$(coin_pixel)"
+    [[ "$pixel" =~ ^[0-9A-F]{6}$ ]] && ((0x${pixel:0:2} > 0x${pixel:2:2} && 0x${pixel:2:2} > 0x${pixel:4:2}))
+}
+coin_is_not_drawn() { ! coin_is_drawn; }
 setting_is() { [[ "$(e2e_setting "$1")" == "$2" ]]; }
 no_unhide_line() { ! grep -q '^unhide=' "$SETTINGS_FILE"; }
 
 test_hide_then_unhide_from_a_second_copy() {
     # Sixty minutes of hiding: only the second copy's request can bring it back.
     e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" hidingTime=5 enableSounds=0
-    e2e_start_display
-    local desktop shown
-    desktop="$(e2e_pixel_at $((100 + COIN_CENTRE_X)) $((100 + COIN_CENTRE_Y)))"
+    local shown
     e2e_start_program
-    e2e_wait_until coin_pixel_is_not "$desktop" || e2e_fail "the coin was never drawn"
+    e2e_wait_until coin_is_drawn || e2e_fail "the coin was never drawn: $(coin_pixel)"
     shown="$(coin_pixel)"
 
     choose_from_bottom 2 # Hide Widget for 60 min., just above Close Widget
     e2e_wait_until setting_is widgetHidden 1 || e2e_fail "Hide did not save widgetHidden=1"
-    if ! e2e_wait_until coin_pixel_is_not "$shown"; then
+    if ! e2e_wait_until coin_is_not_drawn; then
         e2e_capture_coin_window hidden
         e2e_fail "the coin is still drawn after Hide"
     fi
