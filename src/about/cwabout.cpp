@@ -69,7 +69,11 @@ cwAbout::cwAbout()
 void cwAbout::setShow(bool show)
 {
     show_ = show;
-    if (show) tmrFadeIn->setEnabled(true);
+    if (!show) return;
+    // The fades run one at a time: together they cancel out tick for tick, and the card
+    // would stay half shown with no click able to put it away.
+    tmrFadeOut->setEnabled(false);
+    tmrFadeIn->setEnabled(true);
 }
 
 void cwAbout::tmrFadeIn_Timer()
@@ -102,7 +106,10 @@ void cwAbout::tmrFadeOut_Timer()
 
 void cwAbout::W_MouseDown(int, int, double, double)
 {
-    guarded({"W_MouseDown", kModule}, [this] { tmrFadeOut->setEnabled(true); });
+    guarded({"W_MouseDown", kModule}, [this] {
+        tmrFadeIn->setEnabled(false);
+        tmrFadeOut->setEnabled(true);
+    });
 }
 
 void cwAbout::W_Paint(toolkit::DrawingContext& CC, double, double, double dxAligned, double dyAligned)

@@ -114,23 +114,26 @@ TEST_F(AboutOverlay, AboutWhenFullyShownStopsAfterOneTick)
     EXPECT_DOUBLE_EQ(about().opacity(), 1);
 }
 
-TEST_F(AboutOverlay, AboutDuringAFadeOutRunsBothFades)
+// Run together, the two fades would cancel out tick for tick and leave the card half
+// shown for good: the later one stops the other and goes on from where it is.
+TEST_F(AboutOverlay, AClickDuringTheFadeInAndAboutDuringTheFadeOutTurnTheFadeAround)
 {
     startWith({});
+    aboutClickEvent();
+    for (int i = 0; i < 5; ++i) about().fadeIn().tick();
+    about().W_MouseDown(toolkit::MouseButton::Left, 0, 10, 10);
+    EXPECT_FALSE(about().fadeIn().enabled());
+    EXPECT_EQ(fadeOutTicks(), 6);
+    EXPECT_FALSE(card().isVisible());
+
     aboutClickEvent();
     fadeInTicks();
     about().W_MouseDown(toolkit::MouseButton::Left, 0, 10, 10);
     for (int i = 0; i < 5; ++i) about().fadeOut().tick();
-    const double halfway = about().opacity();
-
     aboutClickEvent();
-    EXPECT_TRUE(about().fadeIn().enabled());
-    EXPECT_TRUE(about().fadeOut().enabled());
-    EXPECT_DOUBLE_EQ(about().opacity(), halfway);
-    // The two fades cancel out tick for tick, and the card stays up.
-    about().fadeIn().tick();
-    about().fadeOut().tick();
-    EXPECT_NEAR(about().opacity(), halfway, 1e-9);
+    EXPECT_FALSE(about().fadeOut().enabled());
+    EXPECT_EQ(fadeInTicks(), 5);
+    EXPECT_DOUBLE_EQ(about().opacity(), 1);
     EXPECT_TRUE(card().isVisible());
 }
 
