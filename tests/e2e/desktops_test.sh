@@ -87,12 +87,8 @@ case_menu_opens() {
     e2e_wait_until menu_is_closed || e2e_fail "the menu stayed open"
 }
 
-about_card() {
-    xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^planet Widget$' | grep -vx "$COIN_WINDOW" | head -n1
-}
-about_card_shows() { [[ -n "$(about_card)" ]]; }
-about_card_is_gone() { [[ -z "$(about_card)" ]]; }
-about_card_is_off_the_taskbar() { grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$(xprop -id "$(about_card)" _NET_WM_STATE)"; }
+about_card_is_gone() { ! e2e_about_card >/dev/null; }
+about_card_is_off_the_taskbar() { grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$(xprop -id "$(e2e_about_card)" _NET_WM_STATE)"; }
 
 # A window manager drops a window's states when the window is hidden: the card's second
 # showing proves that they are asked for again.
@@ -101,10 +97,10 @@ case_about_card_stays_off_the_taskbar_each_time() {
     for showing in first second; do
         e2e_open_menu $((SAVED_LEFT + COIN_CENTRE_X)) $((SAVED_TOP + COIN_CENTRE_Y))
         xdotool key Down Return # About
-        e2e_wait_until about_card_shows || e2e_fail "the About card did not show the $showing time"
+        e2e_wait_until e2e_about_card >/dev/null || e2e_fail "the About card did not show the $showing time"
         e2e_wait_until about_card_is_off_the_taskbar \
-            || e2e_fail "the About card is on the taskbar the $showing time: $(xprop -id "$(about_card)" _NET_WM_STATE)"
-        read -r left top _ <<<"$(e2e_window_geometry "$(about_card)")"
+            || e2e_fail "the About card is on the taskbar the $showing time: $(xprop -id "$(e2e_about_card)" _NET_WM_STATE)"
+        read -r left top _ <<<"$(e2e_window_geometry "$(e2e_about_card)")"
         e2e_pointer_to $((left + 100)) $((top + 100))
         xdotool click 1
         e2e_wait_until about_card_is_gone || e2e_fail "a click did not put the About card away"

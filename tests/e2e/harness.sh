@@ -27,6 +27,8 @@
 #   e2e_spawn command ...        starts another program, stopped with the rest
 #   e2e_setting key              prints a value from settings.ini ("" when absent)
 #   e2e_window_geometry [win]    prints "x y width height" of a window (the coin's by default)
+#   e2e_about_card               prints the About card's window while it shows (it shares the coin's
+#                                title); fails when it does not show
 #   e2e_drag x y dx dy           drags with the left button from screen point (x, y); returns
 #                                once the input is sent: wait for its effect, not a while
 #   e2e_toplevel_at x y          prints the top-level window (a window manager frame) under a screen point
@@ -253,6 +255,10 @@ e2e_wait_for_coin_window() {
         e2e_wait_until bash -c "xprop -id $COIN_WINDOW _NET_FRAME_EXTENTS WM_STATE | grep -q ' = \|state: Normal'" \
             || e2e_fail "the window manager did not take the coin's window on"
     fi
+}
+
+e2e_about_card() {
+    xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^planet Widget$' 2>/dev/null | grep -vx "$COIN_WINDOW" | head -n1 | grep .
 }
 
 e2e_wm_states() {

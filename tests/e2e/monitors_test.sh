@@ -24,7 +24,6 @@ coin_position() { e2e_window_geometry | cut -d' ' -f1,2; }
 coin_position_is() { [[ "$(coin_position)" == "$1" ]]; }
 
 # The About card: the program's other visible window with the coin's caption.
-about_card() { xdotool search --all --onlyvisible --pid "$COIN_PID" --name '^planet Widget$' | grep -vx "$COIN_WINDOW"; }
 
 test_coin_on_the_other_monitor_stays() {
     two_monitors_primary_on_the right
@@ -65,9 +64,9 @@ test_about_card_opens_centred_on_the_primary() {
     e2e_start_program
     e2e_open_menu $((300 + COIN_CENTRE_X)) $((400 + COIN_CENTRE_Y))
     xdotool key Down Return # the first row: About
-    e2e_wait_until about_card >/dev/null || e2e_fail "no About card"
+    e2e_wait_until e2e_about_card >/dev/null || e2e_fail "no About card"
     # The card is 350 x 675: centred on the monitor from 1920 to 3840.
-    e2e_expect_eq "$(e2e_window_geometry "$(about_card)")" "2705 202 350 675" "About card"
+    e2e_expect_eq "$(e2e_window_geometry "$(e2e_about_card)")" "2705 202 350 675" "About card"
 }
 
 e2e_main "$@"

@@ -96,14 +96,14 @@ public:
     {
         for (const char* name : remove) wanted_[name] = false;
         for (const char* name : add) wanted_[name] = true;
-        xcb_connection_t* c = connection();
-        const auto id = static_cast<xcb_window_t>(window().winId());
         // A read-modify-write of a shown window's list could undo what the window
         // manager has just written there, such as a state another request asked for.
-        if (window().isVisible())
-            requestStates(c, id, atom(c, "_NET_WM_STATE"), add, remove);
-        else
-            writeStateProperty(c, id, atom(c, "_NET_WM_STATE"), add, remove);
+        if (window().isVisible()) {
+            request(add, remove);
+            return;
+        }
+        xcb_connection_t* c = connection();
+        writeStateProperty(c, id(), atom(c, "_NET_WM_STATE"), add, remove);
         xcb_flush(c);
     }
 
@@ -119,14 +119,20 @@ private:
     explicit WantedStates(QWindow* window) : QObject(window) { window->installEventFilter(this); }
 
     QWindow& window() const { return *static_cast<QWindow*>(parent()); }
+    xcb_window_t id() const { return static_cast<xcb_window_t>(window().winId()); }
+
+    void request(const std::vector<const char*>& add, const std::vector<const char*>& remove)
+    {
+        xcb_connection_t* c = connection();
+        requestStates(c, id(), atom(c, "_NET_WM_STATE"), add, remove);
+        xcb_flush(c);
+    }
 
     void askAgain()
     {
         std::vector<const char*> add, remove;
         for (const auto& [name, on] : wanted_) (on ? add : remove).push_back(name.c_str());
-        xcb_connection_t* c = connection();
-        requestStates(c, static_cast<xcb_window_t>(window().winId()), atom(c, "_NET_WM_STATE"), add, remove);
-        xcb_flush(c);
+        request(add, remove);
     }
 
     std::map<std::string, bool> wanted_;
