@@ -40,7 +40,11 @@ int controlHeight(const QWidget& control) { return designRect(control).height();
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    connect(this, &QCheckBox::checkStateChanged, this, &CheckBox::Click);
+#else
     connect(this, &QCheckBox::stateChanged, this, &CheckBox::Click);
+#endif
 }
 
 int CheckBox::Value() const

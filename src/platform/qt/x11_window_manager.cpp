@@ -88,8 +88,11 @@ class WantedStates : public QObject {
 public:
     static WantedStates& of(QWindow* window)
     {
-        auto* states = window->findChild<WantedStates*>(QString(), Qt::FindDirectChildrenOnly);
-        return states ? *states : *new WantedStates(window);
+        // Found by its exact type: findChild would need a meta-object of its own and,
+        // without one, takes any child of the window for it.
+        for (QObject* child : window->children())
+            if (auto* states = dynamic_cast<WantedStates*>(child)) return *states;
+        return *new WantedStates(window);
     }
 
     void change(const std::vector<const char*>& add, const std::vector<const char*>& remove)
