@@ -7,6 +7,18 @@
 
 set(CPACK_PACKAGE_NAME copperkin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# Each Debian release gets a build of its own (their libraries differ: Debian 13's are
+# the t64 ones), told apart by the version: 1.0.9+deb12, 1.0.9+deb13. apt orders them
+# after a plain 1.0.9, the Debian 12 one before the Debian 13 one (a system upgraded from
+# 12 to 13 takes the newer build), and both before 1.0.10.
+file(STRINGS /etc/os-release os_release_id REGEX "^ID=")
+file(STRINGS /etc/os-release os_release_version REGEX "^VERSION_ID=")
+string(REGEX REPLACE "^VERSION_ID=\"?([0-9]+).*" "\\1" os_release_version "${os_release_version}")
+if(os_release_id STREQUAL "ID=debian" AND os_release_version MATCHES "^[0-9]+$")
+    set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}+deb${os_release_version}")
+else()
+    set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}")
+endif()
 set(CPACK_PACKAGE_CONTACT "Copperkin developers <maintainers@copperkin.example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -30,7 +42,7 @@ mouse wheel to resize it, double-click it to run a command of your choice, and
 right-click it for its menu and a preferences window that edits every setting.")
 # Its click sounds come from copperkin-sound; the help pages and links open through
 # xdg-open. Without either the program still runs.
-set(CPACK_DEBIAN_COPPERKIN_PACKAGE_RECOMMENDS "copperkin-sound (= ${PROJECT_VERSION}), xdg-utils")
+set(CPACK_DEBIAN_COPPERKIN_PACKAGE_RECOMMENDS "copperkin-sound (= ${CPACK_DEBIAN_PACKAGE_VERSION}), xdg-utils")
 
 set(CPACK_DEBIAN_SOUND_PACKAGE_NAME copperkin-sound)
 set(CPACK_DEBIAN_SOUND_PACKAGE_SECTION sound)
@@ -38,6 +50,6 @@ set(CPACK_DEBIAN_SOUND_DESCRIPTION "sounds for the Copperkin desktop widget
 The module through which Copperkin plays its click sounds with Qt Multimedia.
 Without it Copperkin runs silent.")
 # Added to what dpkg-shlibdeps finds: the module is loaded by this very program.
-set(CPACK_DEBIAN_SOUND_PACKAGE_DEPENDS "copperkin (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_SOUND_PACKAGE_DEPENDS "copperkin (= ${CPACK_DEBIAN_PACKAGE_VERSION})")
 
 include(CPack)

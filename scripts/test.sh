@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test through ctest; then
-# makes the Debian packages and installs, drives and removes them in a clean Debian 12.
+# makes the Debian packages and installs, drives and removes them in a clean Debian of
+# this machine's release. On Debian 12 the Debian 13 lane (scripts/test-debian13.sh)
+# builds and tests the project in a clean Debian 13 as well.
 # COPPERKIN_SANITIZERS (e.g. "address,undefined", as CI sets it) runs the Linux
 # suite a second time, built with those sanitizers in build-sanitizers/.
 set -euo pipefail
@@ -31,7 +33,15 @@ warnings=-DCOPPERKIN_WARNINGS_AS_ERRORS="${COPPERKIN_WARNINGS_AS_ERRORS:-OFF}"
 qt_log="$(mktemp)"
 setsid chrt --idle 0 bash "$root/scripts/build-qt-windows.sh" >"$qt_log" 2>&1 &
 qt_build=$!
-trap 'kill -- -"$qt_build" 2>/dev/null || true; rm -f "$home_before" "$qt_log"' EXIT
+# So is the Debian 13 lane's build, on a machine of another release; its tests come after
+# this machine's own.
+lane_log="$(mktemp)"
+lane_build=""
+if [[ "$(. /etc/os-release && echo "$VERSION_CODENAME")" != trixie ]]; then
+    setsid chrt --idle 0 bash "$root/scripts/test-debian13.sh" build "$warnings" >"$lane_log" 2>&1 &
+    lane_build=$!
+fi
+trap 'kill -- -"$qt_build" ${lane_build:+-"$lane_build"} 2>/dev/null || true; rm -f "$home_before" "$qt_log" "$lane_log"' EXIT
 
 # Builds into a folder and runs its tests: test_in <folder> <cmake options>...
 test_in() {
@@ -59,6 +69,15 @@ if [[ -n "${COPPERKIN_SANITIZERS:-}" ]]; then
     test_in "$build-sanitizers" -DCOPPERKIN_BUILD_TESTS=ON -DCOPPERKIN_SANITIZERS="$COPPERKIN_SANITIZERS"
 fi
 
+if [[ -n "$lane_build" ]]; then
+    if ! wait "$lane_build"; then
+        cat "$lane_log" >&2
+        echo "test.sh: the Debian 13 lane could not build the project (its log is above)." >&2
+        exit 1
+    fi
+    bash "$root/scripts/test-debian13.sh" test
+fi
+
 if ! wait "$qt_build"; then
     cat "$qt_log" >&2
     echo "test.sh: the Qt for Windows could not be built (its log is above)." >&2
@@ -68,7 +87,7 @@ grep '^\[qt-windows\]' "$qt_log" >&2 || true
 bash "$root/scripts/test-windows.sh"
 # The Windows program, its zip and the Debian package built a second time, in other
 # folders, give the same bytes as the builds above.
-bash "$root/tests/release/reproducible_test.sh" "$build"
+bash "$root/tests/release/reproducible_test.sh" "$build" ${lane_build:+"${COPPERKIN_DEBIAN13_BUILD_DIR:-$root/build-debian13}"}
 if ! home_changes="$(home_files | diff "$home_before" -)"; then
     echo "test.sh: the tests changed files in the real home ($HOME):" >&2
     echo "$home_changes" >&2

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Debian packages as a user meets them, in a clean, minimal Debian 12 (mmdebstrap:
+# The Debian packages as a user meets them, in a clean, minimal Debian (mmdebstrap:
 # essential packages and apt, no desktop, no Qt), so that a dependency the packages do
 # not declare fails here: lintian finds nothing against either package; apt installs
 # copperkin without its recommendations and brings no Qt Multimedia; the launcher,
@@ -13,7 +13,8 @@
 # Then apt removes both: no file of them is left, the user's settings stay, and the
 # start-at-login entry names a program that is gone, so the desktop skips it.
 #
-# debian_package_test.sh COPPERKIN.deb COPPERKIN-SOUND.deb (as root). This machine's own
+# debian_package_test.sh COPPERKIN.deb COPPERKIN-SOUND.deb (as root), in this machine's own
+# Debian release or the one MINIMAL_DEBIAN_SUITE names (trixie, ...). This machine's own
 # system is not touched: the clean one is unpacked into a temporary folder, used through
 # chroot in a mount namespace of the test's own, and removed at the end.
 set -euo pipefail
@@ -38,7 +39,7 @@ MODULES="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/copperkin"
 readonly MODULES
 # At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
-ROOT="$(mktemp -d /var/tmp/copperkin-debian12.XXXXXX)"
+ROOT="$(mktemp -d "/var/tmp/copperkin-debian$(minimal_debian_release).XXXXXX")"
 readonly ROOT
 # The program runs in the clean system, with the test's folders at the same paths.
 E2E_COMMAND=(chroot "$ROOT" "$COPPERKIN_PROGRAM")
@@ -81,7 +82,7 @@ done
 echo "--- lintian" >&2
 lintian --fail-on error,warning --info "$main_deb" "$sound_deb" >&2 || e2e_fail "lintian has errors or warnings"
 
-echo "--- a clean Debian 12" >&2
+echo "--- a clean Debian $(minimal_debian_release)" >&2
 minimal_debian_unpack "$ROOT"
 minimal_debian_mount "$ROOT" "$E2E_TMP"
 cp "$main_deb" "$sound_deb" "$E2E_TMP/"
@@ -108,7 +109,7 @@ e2e_expect_eq "$(man -M "$ROOT/usr/share/man" -w copperkin)" "$ROOT/usr/share/ma
 
 echo "--- the command line" >&2
 e2e_expect_eq "$(in_root env -u DISPLAY copperkin --version)" \
-    "copperkin $(in_root dpkg-query -W -f='${Version}' copperkin)" "copperkin --version"
+    "copperkin $(in_root dpkg-query -W -f='${Version}' copperkin | sed 's/+deb[0-9]*$//')" "copperkin --version"
 in_root env -u DISPLAY copperkin --help | grep -q '^Usage: copperkin \[unhide\]$' || e2e_fail "copperkin --help gave no usage"
 
 echo "--- started from the launcher" >&2
@@ -190,4 +191,4 @@ done
 [[ -f "$SETTINGS_FILE" ]] || e2e_fail "the user's settings went with the package"
 [[ ! -e "$ROOT$(sed -n 's/^TryExec=//p' "$AUTOSTART_ENTRY")" ]] \
     || e2e_fail "the start-at-login entry's TryExec still names a program"
-echo "passed: the Debian packages install into a clean Debian 12, run from the launcher and are removed cleanly"
+echo "passed: the Debian packages install into a clean Debian $(minimal_debian_release), run from the launcher and are removed cleanly"

@@ -1,35 +1,61 @@
-# A clean, minimal Debian 12 to install the packages into, for debian_package_test.sh
-# (sourced; as root): Debian's essential packages and apt, from this machine's own apt
-# sources, made by mmdebstrap once and kept as a tarball in the cache folder. The
-# tarball's name carries a digest of what goes into it (the sources and the options),
-# so a change to either makes a new one.
+# A clean, minimal Debian to install the packages into or to build in (sourced; as root):
+# Debian's essential packages and apt, made by mmdebstrap once from this machine's own apt
+# sources and kept as a tarball in the cache folder. MINIMAL_DEBIAN_SUITE chooses the
+# release (bookworm, trixie, ...); by default it is this machine's own. The tarball's name
+# carries a digest of what goes into it (the sources and the options), so a change to
+# either makes a new one.
 #
 #   minimal_debian_unpack FOLDER   unpacks the system into FOLDER (made empty)
 #   minimal_debian_run FOLDER command...   runs a command inside it (chroot)
 #   minimal_debian_mount FOLDER PATH...    shows these host folders at the same paths inside
 #   minimal_debian_unmount FOLDER  undoes the mounts, before FOLDER is removed
+#   minimal_debian_release         the release's number, as its package names say it (12, 13)
 
-readonly MINIMAL_DEBIAN_SOURCES=/etc/apt/sources.list.d/debian.sources
+readonly MINIMAL_DEBIAN_HOST_SOURCES=/etc/apt/sources.list.d/debian.sources
+MINIMAL_DEBIAN_HOST_SUITE="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+readonly MINIMAL_DEBIAN_HOST_SUITE
+MINIMAL_DEBIAN_SUITE="${MINIMAL_DEBIAN_SUITE:-$MINIMAL_DEBIAN_HOST_SUITE}"
 # The package lists stay in it: the test's apt-get update then fetches only what changed.
-readonly MINIMAL_DEBIAN_OPTIONS=(--variant=apt --mode=root --format=tar --skip=cleanup/apt/lists bookworm)
+readonly MINIMAL_DEBIAN_OPTIONS=(--variant=apt --mode=root --format=tar --skip=cleanup/apt/lists "$MINIMAL_DEBIAN_SUITE")
 MINIMAL_DEBIAN_CACHE="${COPPERKIN_DEBIAN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/copperkin}"
 
+minimal_debian_release() {
+    case "$MINIMAL_DEBIAN_SUITE" in
+        bookworm) echo 12 ;;
+        trixie) echo 13 ;;
+        forky) echo 14 ;;
+        *) echo "$MINIMAL_DEBIAN_SUITE" ;;
+    esac
+}
+
+# This machine's sources with its release's suites (trixie, trixie-updates,
+# trixie-security) turned into the chosen one's.
+minimal_debian_sources() {
+    sed -E "s/(^|[[:space:]])$MINIMAL_DEBIAN_HOST_SUITE(-|[[:space:]]|\$)/\1$MINIMAL_DEBIAN_SUITE\2/g" \
+        "$MINIMAL_DEBIAN_HOST_SOURCES"
+}
+
 minimal_debian_tarball() {
-    local key tarball
-    key="$( (printf '%s\n' "${MINIMAL_DEBIAN_OPTIONS[@]}"; cat "$MINIMAL_DEBIAN_SOURCES") | sha256sum | cut -c1-16)"
-    tarball="$MINIMAL_DEBIAN_CACHE/debian12-minimal-$key.tar"
+    local key tarball sources
+    key="$( (printf '%s\n' "${MINIMAL_DEBIAN_OPTIONS[@]}"; minimal_debian_sources) | sha256sum | cut -c1-16)"
+    tarball="$MINIMAL_DEBIAN_CACHE/debian$(minimal_debian_release)-minimal-$key.tar"
     if [[ ! -f "$tarball" ]]; then
         mkdir -p "$MINIMAL_DEBIAN_CACHE"
-        echo "making a minimal Debian 12 with mmdebstrap into $tarball" >&2
-        mmdebstrap --quiet "${MINIMAL_DEBIAN_OPTIONS[@]}" "$tarball.part" "$MINIMAL_DEBIAN_SOURCES" >&2 \
-            && mv "$tarball.part" "$tarball" || return 1
+        echo "making a minimal Debian $(minimal_debian_release) with mmdebstrap into $tarball" >&2
+        sources="$(mktemp --suffix=.sources)"
+        minimal_debian_sources >"$sources"
+        mmdebstrap --quiet "${MINIMAL_DEBIAN_OPTIONS[@]}" "$tarball.part" "$sources" >&2 \
+            && mv "$tarball.part" "$tarball" || { rm -f "$sources"; return 1; }
+        rm -f "$sources"
     fi
     echo "$tarball"
 }
 
+# Unpacks a tarball of a system (the minimal one by default) into FOLDER and mounts what
+# apt needs there.
 minimal_debian_unpack() {
-    local root="$1" tarball
-    tarball="$(minimal_debian_tarball)"
+    local root="$1" tarball="${2:-}" archives
+    [[ -n "$tarball" ]] || tarball="$(minimal_debian_tarball)"
     rm -rf --one-file-system "$root"
     mkdir -p "$root"
     tar -xf "$tarball" -C "$root"
@@ -37,8 +63,9 @@ minimal_debian_unpack() {
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     mount -t proc proc "$root/proc"
     # The packages' downloads are kept for the next run.
-    mkdir -p "$MINIMAL_DEBIAN_CACHE/debian12-archives/partial"
-    mount --bind "$MINIMAL_DEBIAN_CACHE/debian12-archives" "$root/var/cache/apt/archives"
+    archives="$MINIMAL_DEBIAN_CACHE/debian$(minimal_debian_release)-archives"
+    mkdir -p "$archives/partial"
+    mount --bind "$archives" "$root/var/cache/apt/archives"
 }
 
 minimal_debian_mount() {

@@ -5,7 +5,9 @@
 # Copperkin.exe and the zip with those of the first builds (BASE/, BASE-win/). On a
 # difference it fails and shows how they differ: diffoscope's report where it is installed
 # (install-deps.sh --test installs it), else which members differ and the first bytes.
-# Usage: reproducible_test.sh BASE
+# With DEBIAN13_BASE, the Debian 13 lane's packages (scripts/test-debian13.sh) are built
+# a second time too, in a clean Debian 13 of their own, and compared likewise.
+# Usage: reproducible_test.sh BASE [DEBIAN13_BASE]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 first="$1"
@@ -47,6 +49,15 @@ COPPERKIN_BUILD_DIR="$again" bash "$root/scripts/build-deb.sh" -DCOPPERKIN_BUILD
 for deb in "$first"/*.deb; do
     same "$deb" "$again/$(basename "$deb")"
 done
+
+if [[ -n "${2:-}" ]]; then
+    rm -rf "$2-again"
+    bash "$root/scripts/in-debian.sh" trixie env COPPERKIN_BUILD_DIR="$2-again" \
+        bash "$root/scripts/build-deb.sh" -DCOPPERKIN_BUILD_TESTS=OFF >/dev/null
+    for deb in "$2"/*.deb; do
+        same "$deb" "$2-again/$(basename "$deb")"
+    done
+fi
 
 # The first Windows build's generator draws the pictures and sounds again: the Debian
 # packages have just shown that a second generator draws the same ones.
