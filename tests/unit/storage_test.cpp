@@ -144,6 +144,11 @@ TEST_F(Storage, SavestringGoesThroughTheRegistrySeam)
 // both files; the start goes on with what can be read. A whole file is left alone.
 TEST_F(Storage, DamagedFileIsCopiedAsideAndTheUserToldOnce)
 {
+#ifdef _WIN32
+    constexpr bool kWindows = true;
+#else
+    constexpr bool kWindows = false;
+#endif
     const std::string whole = "[Software\\Copperkin]\r\ngaugeSize=40\r\nopacity=80\r\n";
     const struct {
         const char* what;
@@ -155,7 +160,9 @@ TEST_F(Storage, DamagedFileIsCopiedAsideAndTheUserToldOnce)
         {"NUL bytes", std::string(48, '\0'), true},
         {"NUL bytes after the text", whole + std::string(4096, '\0'), true},
         {"another control byte", "[Software\\Copperkin]\r\ngaugeSize=4\x1b" "0\r\n", true},
-        {"not UTF-8", "[Software\\Copperkin]\r\nx=\xC3\r\n\xFF\xFE\r\n", true},
+        // Windows takes such bytes as text in the system's code page, as its own profile
+        // functions write it.
+        {"not UTF-8", "[Software\\Copperkin]\r\nx=\xC3\r\n\xFF\xFE\r\n", !kWindows},
         {"last line cut without its line end", "[Software\\Copperkin]\r\ngaugeSize=40\r\nopac", true},
     };
     const std::string folder = home.configHome() + "/Copperkin";
