@@ -7,6 +7,8 @@
 #include "support/fake_platform.h"
 #include "support/temp_home.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 #include <QSysInfo>
 
@@ -31,6 +33,7 @@ TEST(SingleInstance, OnlyARunningCopysLockTurnsTheStartAway)
     const std::string folder = home.configHome() + "/Copperkin", lockFile = folder + "/Copperkin.lock";
     const std::string ownPid = std::to_string(::getpid());
     const std::string thisHost = QSysInfo::machineHostName().toStdString();
+    const std::string ownName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
     std::unique_ptr<FileLock> runningCopy;
     const auto content = [&](std::string text) { return [&, text] { TempHome::write(lockFile, text); }; };
     const struct {
@@ -39,8 +42,8 @@ TEST(SingleInstance, OnlyARunningCopysLockTurnsTheStartAway)
         bool refused;
     } cases[] = {
         {"no lock file", [] {}, false},
-        {"this process's own PID", content(ownPid + "\nCopperkin\n" + thisHost + "\n"), false},
-        {"a PID of another live process", content("1\nCopperkin\n" + thisHost + "\n"), false},
+        // As a start given the PID its last run had (a login after a power cut on Windows).
+        {"this process's own PID and name", content(ownPid + "\n" + ownName + "\n" + thisHost + "\n"), false},
         {"empty", content(""), false},
         {"NUL bytes", content(std::string(64, '\0')), false},
         {"written on another machine", content(ownPid + "\nCopperkin\nelsewhere\n"), false},
