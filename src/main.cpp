@@ -5,6 +5,7 @@
 #include "startup/commandline.h"
 #include "startup/lifecycle.h"
 #include "startup/modmain.h"
+#include "startup/outsideend.h"
 #include "startup/single_instance.h"
 #include "state/globals.h"
 
@@ -109,7 +110,10 @@ int main(int argc, char* argv[])
     copperkin::platform::installDefaultServices(QString::fromStdString(files.moduleFolder));
     copperkin::setProgramFolder(files.dataFolder);
     copperkin::setProgramFile(QDir::toNativeSeparators(QApplication::applicationFilePath()).toStdString());
-    if (copperkin::claimSingleInstance(arguments)) copperkin::Main(arguments);
+    if (copperkin::claimSingleInstance(arguments)) {
+        copperkin::endAsClosedWhenAskedFromOutside();
+        copperkin::Main(arguments);
+    }
     // Should the loop ever return, the process ends here, before the application
     // object goes: no window or sound effect is destroyed after it.
     copperkin::endProcess();

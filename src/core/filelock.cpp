@@ -40,12 +40,17 @@ std::error_code waitFor(TryLock&& tryLock, std::chrono::milliseconds timeout)
 
 FileLock::FileLock(const std::string& path, Mode mode, std::chrono::milliseconds timeout)
 {
-    HANDLE file = CreateFileW(pathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+    const std::wstring name = pathFromUtf8(path).wstring();
+    constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, kSharing, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         error_ = windowsFileError(GetLastError());
-        return;
+        // A lock file that is read-only, or made before its folder turned read-only, still
+        // serves: a lock needs only a handle open for reading.
+        file = CreateFileW(name.c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+        if (file == INVALID_HANDLE_VALUE) return;
     }
     handle_ = file;
     const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (mode == Mode::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);

@@ -3,6 +3,7 @@
 #include "core/vbconv.h"
 #include "core/vberror.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -301,16 +302,44 @@ bool writeFileAtomically(const std::string& path, std::string_view content, std:
     return !error;
 }
 
-void removeTemporaryFiles(const std::string& path)
+std::vector<std::string> temporaryFilesOf(const std::string& path)
 {
     const fs::path target = replacedFile(path);
     const std::string prefix = fromPath(target.filename()) + std::string(kTemporaryInfix);
+    std::vector<std::pair<fs::file_time_type, std::string>> found;
     std::error_code error;
     for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end; it.increment(error)) {
         if (!fromPath(it->path().filename()).starts_with(prefix)) continue;
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
+        std::error_code noTime;
+        found.emplace_back(fs::last_write_time(it->path(), noTime), fromPath(it->path()));
     }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> files;
+    for (auto& [time, file] : found) files.push_back(std::move(file));
+    return files;
+}
+
+std::error_code replaceFileWith(const std::string& path, const std::string& from)
+{
+    return replaceFile(toPath(from), replacedFile(path));
+}
+
+std::error_code writeNewFile(const std::string& path, std::string_view content)
+{
+#ifdef _WIN32
+    HANDLE file = CreateFileW(toPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    DWORD written = 0;
+    const bool done = WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
+                      written == content.size() && FlushFileBuffers(file);
+    const std::error_code error = done ? std::error_code() : lastError();
+    CloseHandle(file);
+    return error;
+#else
+    const fs::path file = toPath(path);
+    return writeWholeFile(file, file, content); // created exclusively, as every file it writes
+#endif
 }
 
 #ifdef _WIN32
@@ -330,6 +359,9 @@ std::error_code windowsFileError(unsigned long code)
         return std::make_error_code(std::errc::no_such_file_or_directory);
     case ERROR_LOCK_VIOLATION:
         return std::make_error_code(std::errc::device_or_resource_busy);
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return std::make_error_code(std::errc::file_exists);
     default:
         return std::make_error_code(std::errc::io_error);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace copperkin {
 
@@ -38,9 +39,17 @@ bool directoryExists(const std::string& path);
 // failure, with the reason in *why when given (errc::no_space_on_device for a full disk).
 bool writeFileAtomically(const std::string& path, std::string_view content, std::error_code* why = nullptr);
 
-// Removes the temporary files that writers of path left behind when they were ended
-// in the middle of a write. Only safe while no other writer of path is at work.
-void removeTemporaryFiles(const std::string& path);
+// The temporary files that writers of path left behind when they were ended in the
+// middle of a write (or that a writer is at work on now), oldest first.
+std::vector<std::string> temporaryFilesOf(const std::string& path);
+
+// Puts the file at from in the place of path (of the file it links to, for a link) in
+// one rename, made durable before it returns.
+std::error_code replaceFileWith(const std::string& path, const std::string& from);
+
+// Creates a file with content where nothing is yet (errc::file_exists otherwise; an
+// existing file is never opened, let alone truncated), flushed to disk.
+std::error_code writeNewFile(const std::string& path, std::string_view content);
 
 // The whole content of a file, or nothing when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& content);

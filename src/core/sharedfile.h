@@ -20,8 +20,20 @@ bool readSharedFile(const std::string& path, std::string& content);
 using FileEdit = std::function<std::optional<std::string>(const std::string& content, bool exists)>;
 std::error_code updateSharedFile(const std::string& path, const FileEdit& edit);
 
-// At start-up: removes the temporary files of writers that were ended mid-write,
-// waiting for any copy that is writing now.
-void cleanUpAfterInterruptedWrites(const std::string& path);
+// What the start found of the file.
+struct SharedFileStart {
+    // Put back from the temporary file of a write that a crash or a power cut ended
+    // before it was in place: the file was missing, empty or damaged.
+    bool restored = false;
+    // Where a damaged file was copied, whole, before anything wrote to it; empty when
+    // the file is whole, or this damage was copied at an earlier start already.
+    std::string damagedCopy;
+};
+
+// At start-up, waiting for any copy that is writing now: copies a damaged file aside,
+// puts back the newest complete temporary file of an interrupted write in place of a
+// file that is missing, empty or damaged, removes the temporary files once each has
+// been read and judged, and creates the file empty where none is (never truncating one).
+SharedFileStart startSharedFile(const std::string& path);
 
 } // namespace copperkin

@@ -7,7 +7,6 @@
 #include "settings/inifile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace copperkin {
@@ -23,10 +22,13 @@ void createFolder(const std::string& path)
     if (!directoryExists(path)) throw VbError::pathFileAccess();
 }
 
-void createEmptyFile(const std::string& path)
+// Once per damage: a copy identical to the damaged file is not made again.
+void tellOfDamagedFile(const std::string& file, const std::string& copy)
 {
-    std::ofstream file(pathFromUtf8(path), std::ios::binary);
-    if (!file) throw VbError::pathFileAccess();
+    platform::messageBox("The settings file " + file +
+                             " was damaged, perhaps by a crash or a power cut. It is kept as it was in " + copy +
+                             ", and Copperkin starts with the settings it could read.",
+                         platform::MsgStyle::Exclamation, kAppTitle);
 }
 
 // A settings file that cannot be written would silently lose every change.
@@ -49,8 +51,9 @@ void getToolSettingsFile(SettingsLocation& location)
         location.settingsDir = settingsFolder();
         location.settingsFile = joinPath(location.settingsDir, "\\settings.ini");
         if (!fDirExists(location.settingsDir)) createFolder(location.settingsDir);
-        if (!fFExists(location.settingsFile)) createEmptyFile(location.settingsFile);
-        cleanUpAfterInterruptedWrites(location.settingsFile);
+        const SharedFileStart start = startSharedFile(location.settingsFile);
+        if (!start.damagedCopy.empty()) tellOfDamagedFile(location.settingsFile, start.damagedCopy);
+        if (!fFExists(location.settingsFile)) throw VbError::pathFileAccess();
         checkWritable(location.settingsFile);
     });
 }

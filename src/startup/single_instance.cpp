@@ -1,22 +1,21 @@
 #include "startup/single_instance.h"
 
+#include "core/filelock.h"
 #include "core/paths.h"
 #include "core/vberror.h"
 #include "platform/services.h"
 #include "settings/storage.h"
 
-#include <QLockFile>
-#include <QString>
-
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
 namespace copperkin {
 namespace {
 
-std::unique_ptr<QLockFile>& heldLock()
+std::unique_ptr<FileLock>& heldLock()
 {
-    static std::unique_ptr<QLockFile> lock;
+    static std::unique_ptr<FileLock> lock;
     return lock;
 }
 
@@ -30,11 +29,13 @@ bool claimSingleInstance(const std::string& commandLine)
     std::filesystem::create_directories(pathFromUtf8(settingsDir), error);
     if (error) return true; // the start-up sequence reports an unusable folder itself
 
-    auto lock = std::make_unique<QLockFile>(QString::fromStdString(joinPath(settingsDir, "\\Copperkin.lock")));
-    // Never stale by age: a copy may run for months. A lock whose process is gone
-    // is taken over all the same.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError) {
+    // A lock on an open file, held for as long as this copy runs: the system lets it go
+    // when the process ends, however it ends. What the file holds, or that an ended copy
+    // left it, means nothing. Only another running copy's lock turns this start away; a
+    // lock that cannot be taken at all (a folder in the way, no rights) lets it go on.
+    auto lock = std::make_unique<FileLock>(joinPath(settingsDir, "\\Copperkin.lock"), FileLock::Mode::Exclusive,
+                                           std::chrono::milliseconds(0));
+    if (lock->error() != std::errc::device_or_resource_busy) {
         heldLock() = std::move(lock);
         return true;
     }

@@ -82,6 +82,31 @@ test_close_saves_position_and_exits_cleanly() {
     e2e_expect_eq "$(e2e_setting maximiseFormY)" " $top" "top saved by Close"
 }
 
+coin_is_at() {
+    [[ "$(xdotool getwindowgeometry "$COIN_WINDOW" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p')" == "$1" ]]
+}
+
+# A logout (SIGTERM) or a closed terminal (SIGHUP) ends the program as Close does: the
+# position is saved, and the lock is given back, so the next start is not turned away.
+test_signals_end_it_as_close_does() {
+    e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" enableSounds=0 firstTimeRun=false
+    local signal left=300 status
+    for signal in TERM HUP TERM; do
+        e2e_start_program
+        e2e_no_settings_file # the next start reads what this one left
+        # Moved by the window manager, not by a drag: only the shutdown saves this.
+        xdotool windowmove "$COIN_WINDOW" "$left" 200
+        e2e_wait_until coin_is_at "$left,200" || e2e_fail "the coin did not move to $left,200"
+        kill -s "$signal" "$COIN_PID"
+        status=0
+        wait "$COIN_PID" || status=$?
+        e2e_expect_eq "$status" 0 "exit status after SIG$signal"
+        e2e_expect_eq "$(e2e_setting maximiseFormX)" " $left" "left saved at SIG$signal"
+        e2e_expect_eq "$(e2e_setting maximiseFormY)" " 200" "top saved at SIG$signal"
+        left=$((left + 100))
+    done
+}
+
 player_loaded() { grep -q '/copperkin-sound\.so$' "/proc/$COIN_PID/maps"; }
 
 test_first_sound_loads_the_player() {

@@ -51,7 +51,7 @@ std::string fileAt(long count)
 // The writing copy: cleans up as the program does at start, then counts up for ever.
 [[noreturn]] void writeUntilKilled(const std::string& file)
 {
-    cleanUpAfterInterruptedWrites(file);
+    startSharedFile(file);
     for (;;) {
         const long count = std::atol(ini::readFileValue(file, kSection, "count").c_str());
         ini::writeFileValue(file, kSection, "count", std::to_string(count + 1));
@@ -100,7 +100,7 @@ TEST(InterruptedWrite, EveryFileLeftByAKilledWriterIsWholeAndItsTemporariesGo)
     for (int i = 0; i < 5; ++i) samples.push_back(timeToWrite(file, 2));
     std::sort(samples.begin(), samples.end());
     const auto window = samples[samples.size() / 2];
-    cleanUpAfterInterruptedWrites(file);
+    startSharedFile(file);
     std::mt19937 random(12345);
     std::uniform_int_distribution<long> delay(0, window.count());
 
@@ -129,6 +129,6 @@ TEST(InterruptedWrite, EveryFileLeftByAKilledWriterIsWholeAndItsTemporariesGo)
     EXPECT_GT(killedMidWrite, 0) << "no kill landed inside a write; the test proved nothing";
     EXPECT_GT(advanced, 0);
 
-    cleanUpAfterInterruptedWrites(file);
+    startSharedFile(file);
     EXPECT_EQ(temporaryFiles(folder), 0);
 }

@@ -120,6 +120,19 @@ TEST(SharedFile, StartUpRemovesTemporaryFilesOfInterruptedWrites)
     EXPECT_TRUE(platform.messageBoxes->shown.empty());
 }
 
+// A lock file made read-only, or one made before its folder turned read-only, still
+// serves: the lock needs the file open for reading only.
+TEST(SharedFile, ReadOnlyLockFileStillLocks)
+{
+    TempHome home;
+    const std::string file = home.path() + "/settings.ini", lockFile = file + ".lock";
+    TempHome::write(lockFile, "");
+    fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(ini::writeFileValue(file, kSection, "a", "1"));
+    EXPECT_EQ(ini::readFileValue(file, kSection, "a"), "1");
+    fs::permissions(lockFile, fs::perms::owner_write, fs::perm_options::add);
+}
+
 // Another program deletes the file, puts its own in place, or puts a folder there
 // while the program runs: the next write works on what is there now, and a path
 // that is not a file is reported and left alone.

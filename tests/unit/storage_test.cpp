@@ -6,7 +6,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace copperkin;
 using copperkin::testing::FakePlatform;
@@ -133,4 +137,100 @@ TEST_F(Storage, SavestringGoesThroughTheRegistrySeam)
     ASSERT_EQ(platform.registry->writes.size(), 1u);
     EXPECT_EQ(platform.registry->writes[0].valueName, "CopperkinWidget");
     EXPECT_EQ(platform.registry->writes[0].data, "\"/opt/Copperkin\"");
+}
+
+// What a crash, a power cut or a failing disk can leave of the settings file: each is
+// copied aside whole, before anything writes to it, and the user is told once, naming
+// both files; the start goes on with what can be read. A whole file is left alone.
+TEST_F(Storage, DamagedFileIsCopiedAsideAndTheUserToldOnce)
+{
+#ifdef _WIN32
+    constexpr bool kWindows = true;
+#else
+    constexpr bool kWindows = false;
+#endif
+    const std::string whole = "[Software\\Copperkin]\r\ngaugeSize=40\r\nopacity=80\r\n";
+    const struct {
+        const char* what;
+        std::string content;
+        bool damaged;
+    } cases[] = {
+        {"whole", whole, false},
+        {"whole with UTF-8 and a byte-order mark", "\xEF\xBB\xBF[Software\\Copperkin]\r\nx=\xC3\xA9\r\n", false},
+        {"NUL bytes", std::string(48, '\0'), true},
+        {"NUL bytes after the text", whole + std::string(4096, '\0'), true},
+        {"another control byte", "[Software\\Copperkin]\r\ngaugeSize=4\x1b" "0\r\n", true},
+        // Windows takes such bytes as text in the system's code page, as its own profile
+        // functions write it.
+        {"not UTF-8", "[Software\\Copperkin]\r\nx=\xC3\r\n\xFF\xFE\r\n", !kWindows},
+        {"last line cut without its line end", "[Software\\Copperkin]\r\ngaugeSize=40\r\nopac", true},
+    };
+    const std::string folder = home.configHome() + "/Copperkin";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        TempHome::write(home.settingsFile(), c.content);
+        for (int start = 1; start <= 2; ++start) {
+            platform.messageBoxes->shown.clear();
+            const SettingsLocation location = located();
+            std::vector<std::string> copies;
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().filename().string().starts_with("settings.ini.damaged-"))
+                    copies.push_back(entry.path().filename().string());
+            EXPECT_EQ(TempHome::read(home.settingsFile()), c.content) << "changed before anything wrote to it";
+            if (!c.damaged) {
+                EXPECT_TRUE(copies.empty());
+                EXPECT_TRUE(platform.messageBoxes->shown.empty());
+                continue;
+            }
+            ASSERT_EQ(copies.size(), 1u) << "start " << start;
+            EXPECT_EQ(TempHome::read(folder + "/" + copies[0]), c.content);
+            if (start == 2) {
+                EXPECT_TRUE(platform.messageBoxes->shown.empty()) << "told again";
+                continue;
+            }
+            ASSERT_EQ(platform.messageBoxes->shown.size(), 1u);
+            const std::string& told = platform.messageBoxes->shown[0].prompt;
+            EXPECT_NE(told.find(location.settingsFile + " was damaged"),
+                      std::string::npos)
+                << told;
+            EXPECT_NE(told.find(copies[0] + ", and"), std::string::npos) << told;
+        }
+    }
+}
+
+// A file missing, empty or damaged beside the complete temporary file of a write that a
+// power cut ended before it was in place: the newest complete one takes its place, and
+// every temporary file goes once read.
+TEST_F(Storage, CompleteTemporaryFileTakesThePlaceOfAMissingEmptyOrDamagedFile)
+{
+    const std::string folder = home.configHome() + "/Copperkin";
+    const std::string older = "[Software\\Copperkin]\r\ngaugeSize=30\r\n", newest = "[Software\\Copperkin]\r\ngaugeSize=40\r\n";
+    const struct {
+        const char* what;
+        std::optional<std::string> file;
+        std::string expected;
+    } cases[] = {
+        {"missing", std::nullopt, newest},
+        {"empty", "", newest},
+        {"NUL bytes", std::string(40, '\0'), newest},
+        {"whole", "[Software\\Copperkin]\r\ngaugeSize=25\r\n", "[Software\\Copperkin]\r\ngaugeSize=25\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        if (c.file) TempHome::write(home.settingsFile(), *c.file);
+        const auto now = std::filesystem::file_time_type::clock::now();
+        const std::pair<const char*, std::string> temporaries[] = {
+            {".tmp1", older}, {".tmp2", newest}, {".tmp3", newest.substr(0, 30)}};
+        int age = 3;
+        for (const auto& [suffix, content] : temporaries) {
+            TempHome::write(home.settingsFile() + suffix, content);
+            std::filesystem::last_write_time(home.settingsFile() + suffix, now - std::chrono::minutes(age--));
+        }
+        located();
+        EXPECT_EQ(TempHome::read(home.settingsFile()), c.expected);
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("settings.ini.tmp")) << entry.path();
+    }
 }
