@@ -90,8 +90,9 @@ void PlanetPrefs::buildButtons()
     btnHelp = prefs::addButton(this, QStringLiteral("Help"), 240, 5000, kButtonWidth, kButtonHeight);
     btnSave = prefs::addButton(this, QStringLiteral("&Save"), 5980, 5000, kButtonWidth, kButtonHeight);
     btnCancel = prefs::addButton(this, QStringLiteral("&Close"), 7350, 5000, kButtonWidth, kButtonHeight);
+    // Two lines high: the note wraps between Help and Save, and the window ends 200 below the buttons.
     lblAsterix = prefs::addLabel(this, QStringLiteral("All controls marked with a * take effect immediately."), 1700,
-                                 5040, 4200, 300);
+                                 5040, 4200, 500);
     chkEnableResizing = new prefs::CheckBox(QStringLiteral("Enable Corner Resize"), this);
     prefs::placeTwips(*chkEnableResizing, 1700, 5000, 3000, kButtonHeight);
     chkEnableResizing->hide();
