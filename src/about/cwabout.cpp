@@ -38,6 +38,11 @@ void createAboutCard(const QString& caption)
         AboutCard& about = card();
         about.form = Cairo()->widgetForms().create(caption, 350, 675);
         about.form->rootWidget().setColour(-1);
+        // Its caption is the program's; a screen reader is told what the card is and its version.
+        about.form->setAccessibleName(QStringLiteral("About Copperkin, version %1.%2.%3")
+                                          .arg(version::kMajor)
+                                          .arg(version::kMinor)
+                                          .arg(version::kRevision));
         // An overlay over the desktop, not a window of its own: no taskbar button.
         about.form->prepare();
         if (auto& windows = platform::services().windowManager) windows->setTaskbarButton(about.form->hWnd(), false);

@@ -7,6 +7,7 @@
 #include "toolkit/twips.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPixmap>
 
 namespace copperkin {
@@ -33,6 +34,8 @@ HelpForm::HelpForm()
     const std::string picture = resolvePath(programFolder(), "\\resources\\images\\help.png");
     picHelp->setPixmap(QPixmap(QString::fromStdString(picture)));
     picHelp->setCursor(Qt::PointingHandCursor);
+    picHelp->setAccessibleName(windowTitle());
+    picHelp->setAccessibleDescription(QStringLiteral("A click or Escape closes it."));
     picHelp->installEventFilter(this);
 }
 
@@ -43,6 +46,14 @@ bool HelpForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return PlatformForm::eventFilter(watched, event);
+}
+
+void HelpForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        picHelp_Click();
+    else
+        PlatformForm::keyPressEvent(event);
 }
 
 void HelpForm::picHelp_Click()

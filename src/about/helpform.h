@@ -1,5 +1,5 @@
 #pragma once
-// The one-page help: a window showing one picture; a click on it hides the window.
+// The one-page help: a window showing one picture; a click on it, or Escape, hides the window.
 #include "toolkit/platformform.h"
 
 #include <QLabel>
@@ -16,6 +16,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 HelpForm& helpForm();

@@ -71,6 +71,8 @@ void cfMain::InitAndShowAsFreeForm(int x, int y, int, int, const QString& captio
         toolkit::FormFactory& forms = Cairo()->widgetForms();
         planetForm_ = forms.create(caption, 1200, 1200);
         planetForm_->setEvents(this);
+        // Its caption is fixed; a screen reader is told what the window is.
+        planetForm_->setAccessibleName(QStringLiteral("Copperkin coin"));
         planetForm_->rootWidget().setColour(-1);
         planet_ =
             planetForm_->widgets().add(std::make_unique<cwPlanet>(), QStringLiteral("planet widget"), 0, 0, 1000, 1000);

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "settings/catalogue.h"
 
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
@@ -17,7 +18,9 @@ namespace copperkin {
 // What the coin raises for the windows and the start-up above it, which hand these
 // down when the program starts.
 struct CoinEvents {
-    std::function<void()> menuAskedFor;   // a right-click on the coin
+    // A right-click on the coin, or the menu key or Shift+F10 while it has the focus:
+    // where the menu opens, in screen pixels (the pointer, or the coin's middle).
+    std::function<void(QPoint)> menuAskedFor;
     std::function<void()> reloadAskedFor; // F5 on the coin
     std::function<void()> closeAskedFor;  // its window closed from outside
     // The coin changed and stored a setting itself: the wheel's size, the end of hiding.

@@ -9,6 +9,8 @@
 #include "toolkit/drawingcontext.h"
 #include "toolkit/entry.h"
 
+#include <QCursor>
+
 namespace copperkin {
 namespace {
 constexpr const char* kModule = "Class Module cwplanet";
@@ -56,6 +58,13 @@ void cwPlanet::setHidden(bool hidden)
     });
 }
 
+QPoint cwPlanet::middleOnScreen() const
+{
+    if (!W) throw VbError::objectNotSet();
+    const QPointF middle = QPointF(kImageLeft + kImageSize / 2.0, kImageTop + kImageSize / 2.0) * zoom_;
+    return W->mapToGlobal(middle).toPoint();
+}
+
 void cwPlanet::W_Paint(toolkit::DrawingContext& CC, double, double, double, double)
 {
     guarded({"W_Paint", kModule}, [&] { Draw(CC, opacity_); });
@@ -88,7 +97,8 @@ void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, double, double)
 void cwPlanet::W_MouseDown(int button, int, double, double)
 {
     guarded({"W_MouseDown", kModule}, [&] {
-        if (button == toolkit::MouseButton::Right && coinEvents().menuAskedFor) coinEvents().menuAskedFor();
+        if (button == toolkit::MouseButton::Right && coinEvents().menuAskedFor)
+            coinEvents().menuAskedFor(QCursor::pos());
     });
 }
 

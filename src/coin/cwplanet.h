@@ -21,6 +21,8 @@ public:
     void setLocked(bool locked) { locked_ = locked; }
     bool Hidden() const { return hidden_; }
     void setHidden(bool hidden);
+    // The middle of the picture at its zoom, in screen pixels: where the menu key opens the menu.
+    QPoint middleOnScreen() const;
 
     // The picture's box in unscaled widget units.
     static constexpr int kImageLeft = 15;

@@ -1,6 +1,8 @@
 #include "coin/keyboard.h"
 
+#include "coin/cfmain.h"
 #include "coin/coinevents.h"
+#include "coin/cwplanet.h"
 #include "core/vberror.h"
 #include "state/globals.h"
 
@@ -8,6 +10,9 @@ namespace copperkin {
 namespace {
 constexpr int kShiftKey = 16;
 constexpr int kF5 = 116;
+constexpr int kF10 = 121;
+constexpr int kMenuKey = 93;
+constexpr int kShiftDown = 1;
 } // namespace
 
 void getkeypress(int keyCode, int shift)
@@ -19,6 +24,8 @@ void getkeypress(int keyCode, int shift)
             g.shiftKeyHeld = true;
         else if (keyCode == kF5 && coinEvents().reloadAskedFor)
             coinEvents().reloadAskedFor();
+        else if ((keyCode == kMenuKey || (keyCode == kF10 && shift == kShiftDown)) && coinEvents().menuAskedFor)
+            coinEvents().menuAskedFor(coinWidget().middleOnScreen());
     });
 }
 

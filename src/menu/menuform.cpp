@@ -4,8 +4,6 @@
 #include "state/globals.h"
 #include "util/platformtexts.h"
 
-#include <QCursor>
-
 namespace copperkin {
 
 MenuForm& menuForm() { return toolkit::formInstance<MenuForm>().get(); }
@@ -47,6 +45,8 @@ MenuForm::MenuForm()
     mnuQuit = addItem(m, "Close Widget", &MenuForm::mnuQuit_Click);
 
     for (QAction* checkable : {mnuSwitchOff, mnuTurnFunctionsOn, mnuLockWidget}) checkable->setCheckable(true);
+    // The blank rows space the menu out: drawn as rows, but passed over by the keyboard.
+    for (QAction* blank : {blank7, blank2, blank4}) blank->setEnabled(false);
 }
 
 QAction* MenuForm::addItem(QMenu* menu, const char* caption, void (MenuForm::*handler)())
@@ -56,10 +56,10 @@ QAction* MenuForm::addItem(QMenu* menu, const char* caption, void (MenuForm::*ha
     return action;
 }
 
-void MenuForm::popupMainMenu()
+void MenuForm::popupMainMenu(QPoint at)
 {
     followSettings();
-    mnuMainMenu->popup(QCursor::pos());
+    mnuMainMenu->popup(at);
 }
 
 void MenuForm::followSettings()

@@ -23,7 +23,8 @@ public:
     MenuForm();
 
     // Pops the menu up at the mouse pointer, its items as the settings are now.
-    void popupMainMenu();
+    // Opens the menu at a point on the screen (the pointer, or the coin's middle from the keyboard).
+    void popupMainMenu(QPoint at);
     // The check marks and captions that show settings, as the settings are now.
     void followSettings();
 

@@ -39,6 +39,7 @@ private:
 void showTooltips(std::span<const Tooltip> tooltips, bool on)
 {
     for (const Tooltip& tip : tooltips) {
+        tip.control->setAccessibleDescription(tip.text);
         if (on)
             tip.control->setToolTip(tip.text);
         else if (!tip.keptWhenOff)

@@ -18,7 +18,8 @@ struct Tooltip {
     bool keptWhenOff = false; // a caption that explains itself whether tooltips are on or not
 };
 
-// Gives every control its tooltip, or takes it away when tooltips are off.
+// Gives every control its tooltip, or takes it away when tooltips are off. The text
+// is the control's accessible description either way.
 void showTooltips(std::span<const Tooltip> tooltips, bool on);
 
 // A balloon over the control while the pointer rests on it, when the setting is on.

@@ -4,6 +4,7 @@
 #include "toolkit/twips.h"
 #include "toolkit/widgetbase.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -31,6 +32,15 @@ void placeTwips(QWidget& control, int left, int top, int width, int height)
 {
     control.setProperty(kDesignRect, QRect(left, top, width, height));
     control.setGeometry(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
+}
+
+void nameBy(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    if (qobject_cast<QAbstractButton*>(control)) return;
+    QString name = label->text();
+    while (!name.isEmpty() && (name.back() == u':' || name.back() == u'*' || name.back().isSpace())) name.chop(1);
+    control->setAccessibleName(name);
 }
 
 int controlLeft(const QWidget& control) { return designRect(control).left(); }

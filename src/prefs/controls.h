@@ -114,6 +114,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// A label names the control beside it: its buddy, so a screen reader reads the label
+// with the control; a field (not a button with a caption of its own) takes the label's
+// words as its name, without the colon and the asterisk.
+void nameBy(QLabel* label, QWidget* control);
+
 QLabel* addLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 QPushButton* addButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);

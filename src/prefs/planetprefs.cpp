@@ -22,6 +22,7 @@ PlanetPrefs::PlanetPrefs()
       themeTimer(std::make_unique<toolkit::Timer>(kFormTimerInterval, false, this))
 {
     takeTheSettingsFont();
+    buildTabs(); // first, so that Tab reaches the bar before the panel's controls
     general = new prefs::GeneralPanel(this, *this);
     config = new prefs::ConfigPanel(this, *this);
     fonts = new prefs::FontsPanel(this, *this);
@@ -33,9 +34,10 @@ PlanetPrefs::PlanetPrefs()
     setWindowTitle(QStringLiteral("Copperkin Preferences"));
     setMouseTracking(true);
     setAttribute(Qt::WA_AlwaysShowToolTips); // its tooltips show while another window is active too
-    buildTabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i) tabs[i].panel = panels()[i]->frame;
     buildButtons();
     buildMenu();
+    buildKeys();
     watchControlChanges();
     positionTimer->onTimer = [this] { positionTimer_Timer(); };
     themeTimer->onTimer = [this] { themeTimer_Timer(); };
@@ -51,25 +53,22 @@ void PlanetPrefs::buildTabs()
         const char* caption;
         int left;
         int width;
-        prefs::Panel* panel;
     };
+    // In the order of panels().
     const Row rows[] = {
-        {"general", "general", "General", 240, 930, general},
-        {"config", "config", "Config.", 1215, 930, config},
-        {"fonts", "font", "Fonts", 2280, 930, fonts},
-        {"sounds", "sounds", "Sounds", 3315, 930, sounds},
-        {"position", "position", "Position", 4410, 930, position},
-        {"development", "development", "Development", 5490, 1065, development},
-        {"window", "windows", "Window", 6615, 975, window},
-        {"about", "about", "About", 7695, 975, about},
+        {"general", "general", "General", 240, 930},     {"config", "config", "Config.", 1215, 930},
+        {"fonts", "font", "Fonts", 2280, 930},           {"sounds", "sounds", "Sounds", 3315, 930},
+        {"position", "position", "Position", 4410, 930}, {"development", "development", "Development", 5490, 1065},
+        {"window", "windows", "Window", 6615, 975},      {"about", "about", "About", 7695, 975},
     };
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const Row& row = rows[i];
-        tabs[i] = prefs::makeTab(this, row.value, row.iconPrefix, QString::fromLatin1(row.caption), row.left, row.width,
-                                 row.panel->frame);
+        tabs[i] =
+            prefs::makeTab(this, row.value, row.iconPrefix, QString::fromLatin1(row.caption), row.left, row.width);
         const prefs::Tab& t = tabs[i];
         connect(t.icon, &prefs::TabIcon::MouseDown, this, [&t] { t.icon->setPressed(true); });
-        connect(t.icon, &prefs::TabIcon::MouseUp, this, [this, &t] { picButtonMouseUpEvent(t); });
+        connect(t.icon, &prefs::TabIcon::MouseUp, this, [this, &t] { picButtonMouseUpEvent(t, Qt::MouseFocusReason); });
+        connect(t.frame, &prefs::TabFrame::Step, this, [this, i](int step) { stepTab(i, step, false); });
     }
     // The General icon alone keeps its pressed picture after a click.
     connect(tabs[0].icon, &prefs::TabIcon::Click, this, [this] {
@@ -91,8 +90,9 @@ void PlanetPrefs::buildButtons()
     btnHelp = prefs::addButton(this, QStringLiteral("Help"), 240, 5000, kButtonWidth, kButtonHeight);
     btnSave = prefs::addButton(this, QStringLiteral("&Save"), 5980, 5000, kButtonWidth, kButtonHeight);
     btnCancel = prefs::addButton(this, QStringLiteral("&Close"), 7350, 5000, kButtonWidth, kButtonHeight);
+    // Two lines high: the note wraps between Help and Save, and the window ends 200 below the buttons.
     lblAsterix = prefs::addLabel(this, QStringLiteral("All controls marked with a * take effect immediately."), 1700,
-                                 5040, 4200, 300);
+                                 5040, 4200, 500);
     chkEnableResizing = new prefs::CheckBox(QStringLiteral("Enable Corner Resize"), this);
     prefs::placeTwips(*chkEnableResizing, 1700, 5000, 3000, kButtonHeight);
     chkEnableResizing->hide();

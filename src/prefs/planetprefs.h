@@ -38,7 +38,11 @@ public:
     void setframeHeights();
     void positionPrefsFramesButtons();
     void showLastTab();
-    void picButtonMouseUpEvent(const prefs::Tab& tab);
+    // Selects a tab; the focus goes to it for the reason given (a keyboard reason shows its ring).
+    void picButtonMouseUpEvent(const prefs::Tab& tab, Qt::FocusReason focusReason = Qt::OtherFocusReason);
+    // Chooses the tab a key asks for, counted from tab `from` (see TabFrame::Step); Ctrl+Tab
+    // and Ctrl+PgDn go round from the last tab to the first.
+    void stepTab(std::size_t from, int step, bool goRound);
     void clearBorderStyle();
     void loadPrefsAboutText();
     void btnSave_Click();
@@ -130,9 +134,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildTabs();
+    // Ctrl+Tab, Ctrl+PgDn and their reverses change the panel from anywhere in the window.
+    void buildKeys();
+    // The window's menu from the keyboard, at the control with the focus.
+    void popupPrefsMenuAtFocus();
     void buildButtons();
     void buildMenu();
     void buildThemeMenu();

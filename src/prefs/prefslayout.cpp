@@ -77,7 +77,7 @@ void PlanetPrefs::clearBorderStyle()
     });
 }
 
-void PlanetPrefs::picButtonMouseUpEvent(const prefs::Tab& selected)
+void PlanetPrefs::picButtonMouseUpEvent(const prefs::Tab& selected, Qt::FocusReason focusReason)
 {
     guarded({"picButtonMouseUpEvent", "Form planetPrefs"}, [&] {
         selected.icon->setPressed(false);
@@ -105,6 +105,8 @@ void PlanetPrefs::picButtonMouseUpEvent(const prefs::Tab& selected)
         const bool onAbout = selected.value == "about";
         lblAsterix->setVisible(!onAbout);
         chkEnableResizing->setVisible(onAbout);
+        // The focus is never left nowhere, as it would be when its panel went.
+        selected.frame->setFocus(focusReason);
     });
 }
 

@@ -27,6 +27,8 @@ void PlanetPrefs::setPrefsTooltips()
         const bool on = isFlagSet(globals().enableTooltips);
         prefs::showTooltips(tips, on);
         for (const prefs::Panel* panel : panels()) panel->showTooltips(on);
+        // A screen reader meets the tab, not its icon.
+        for (const prefs::Tab& t : tabs) t.frame->setAccessibleDescription(t.icon->accessibleDescription());
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The tab bar: eight small frames, each with a caption and an icon that has a
-// normal and a pressed picture. Only the icons take the mouse.
+// normal and a pressed picture. Only the icons take the mouse; the keyboard
+// reaches the bar through the chosen tab's frame, and a screen reader sees each
+// frame as a page tab named by its caption.
 #include "prefs/controls.h"
 
 #include <QFrame>
@@ -46,13 +48,34 @@ private:
 };
 
 // A tab's frame: it takes the presses that land on it and does nothing with them.
+// The chosen tab's frame is the bar's one stop for Tab; there the arrows, Home and
+// End ask for another tab.
 class TabFrame : public QFrame {
     Q_OBJECT
 public:
-    using QFrame::QFrame;
+    explicit TabFrame(QWidget* parent);
+    // The chosen tab: bordered, selected for a screen reader and the bar's focus stop.
+    bool chosen() const { return frameShape() == QFrame::Box; }
+    void setChosen(bool chosen);
+    // Asks for this tab as a click on its icon would (a screen reader's press).
+    void choose() { emit Step(0); }
+
+    // The steps a key asks for; 0 is this tab itself.
+    static constexpr int kFirst = -100;
+    static constexpr int kLast = 100;
+signals:
+    // Another tab asked for: -1 the one before, +1 the one after, kFirst or kLast.
+    void Step(int step);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool keyboardFocus_ = false; // the focus came from the keyboard: its ring shows
 };
 
 // A tab of the bar, with the panel it shows.
@@ -64,13 +87,13 @@ struct Tab {
     TabIcon* icon = nullptr;
     Frame* panel = nullptr;
 
-    // Border style 1 (a single line) or 0 (none).
-    void setBorder(bool shown) const;
-    bool bordered() const;
+    // Border style 1 (a single line) or 0 (none); the border marks the chosen tab.
+    void setBorder(bool shown) const { frame->setChosen(shown); }
+    bool bordered() const { return frame->chosen(); }
 };
 
-// Builds a tab's frame at its design left and width on the form.
+// Builds a tab's frame at its design left and width on the form; its panel is given later.
 Tab makeTab(QWidget* form, const std::string& value, const std::string& iconPrefix, const QString& caption, int left,
-            int width, Frame* panel);
+            int width);
 
 } // namespace copperkin::prefs

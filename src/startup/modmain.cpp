@@ -32,7 +32,7 @@ constexpr int kSettledMs = 1000;
 void handEventsDown()
 {
     setCoinEvents({
-        .menuAskedFor = [] { menuForm().popupMainMenu(); },
+        .menuAskedFor = [](QPoint at) { menuForm().popupMainMenu(at); },
         .reloadAskedFor = reloadWidget,
         .closeAskedFor = Form_Unload,
         .settingChanged = showSettingInPrefs,

@@ -3,6 +3,7 @@
 #include "toolkit/inputshape.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -41,6 +42,8 @@ int keyCode(int qtKey)
         return 40;
     case Qt::Key_Delete:
         return 46;
+    case Qt::Key_Menu:
+        return kMenuKeyCode;
     default:
         return 0;
     }
@@ -127,6 +130,13 @@ void Form::mouseMoveEvent(QMouseEvent* event)
 }
 
 void Form::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Form::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Where the platform turns the menu key or Shift+F10 into a request of its own.
+    if (event->reason() == QContextMenuEvent::Keyboard && events_) events_->KeyDown(kMenuKeyCode, 0);
+    event->accept();
+}
 
 void Form::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -35,6 +35,7 @@ inline constexpr int Maximised = 2;
 
 // The key code of a key press, numbered as Windows' virtual keys (F5 is 116, Shift 16).
 int keyCode(int qtKey);
+inline constexpr int kMenuKeyCode = 93; // the menu key: also what a platform's own context-menu key raises
 
 class Form : public QWidget {
     Q_OBJECT
@@ -88,6 +89,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

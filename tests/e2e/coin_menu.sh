@@ -31,11 +31,11 @@ submenu_is_open() {
     ((menus >= 2))
 }
 
-# Opens the menu on the coin: its sixth row holds the online submenu, whose fifth row
-# opens the help pages.
+# Opens the menu on the coin: its fifth row the keyboard reaches (the blank rows take
+# no keys) holds the online submenu, whose fifth row opens the help pages.
 choose_help_pages() {
     open_menu_on_the_coin
-    xdotool key Down Down Down Down Down Down Right
+    xdotool key Down Down Down Down Down Right
     e2e_wait_until submenu_is_open || e2e_fail "the online submenu did not open"
     xdotool key Down Down Down Down Return
 }

@@ -37,8 +37,8 @@ test_failed_open_is_reported() {
     e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" enableSounds=0
     e2e_start_program
     open_menu_on_coin
-    # The eighth row reveals the program folder.
-    xdotool key Down Down Down Down Down Down Down Down Return
+    # The sixth row the keyboard reaches (past two blank rows) reveals the program folder.
+    xdotool key Down Down Down Down Down Down Return
     e2e_wait_until opener_was_asked || e2e_fail "the opener was not asked"
     e2e_expect_eq "$(cat "$E2E_TMP/opened")" "$(dirname "$E2E_PROGRAM")" "what the opener got"
     e2e_wait_until message_box >/dev/null || e2e_fail "no message after the failed open"

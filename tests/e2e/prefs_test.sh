@@ -60,6 +60,33 @@ test_save_keeps_the_size_the_wheel_gave() {
     e2e_wait_until coin_takes_the_pointer_at $((100 + 310)) $((100 + 156)) || e2e_fail "the coin shrank at Save"
 }
 
+# With the keyboard alone: the coin's menu opened with Shift+F10 and the preferences
+# chosen with the arrows; every panel reached with Ctrl+Tab; a setting changed and
+# saved; Escape closes the window.
+test_keyboard_only_walk() {
+    e2e_settings gaugeSize=50 lastSelectedTab=general enableSounds=0 "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    xdotool windowactivate --sync "$COIN_WINDOW"
+    xdotool key shift+F10
+    e2e_wait_until e2e_menu_is_open || e2e_fail "Shift+F10 on the coin opened no menu"
+    xdotool key Down Down Return # Widget Preferences
+    e2e_wait_until find_prefs_window || e2e_fail "no preferences window from the keyboard"
+    e2e_wait_until prefs_viewable || e2e_fail "the preferences window is not shown"
+
+    local tab
+    for tab in config fonts sounds position development window about general; do
+        xdotool key ctrl+Tab
+        e2e_wait_until setting_is lastSelectedTab "$tab" || e2e_fail "Ctrl+Tab did not choose $tab"
+    done
+    xdotool key ctrl+Tab # Config.: the focus is on its tab, the size slider is next
+    e2e_wait_until setting_is lastSelectedTab config || e2e_fail "Ctrl+Tab did not choose config"
+    xdotool key Tab Right alt+s
+    e2e_wait_until setting_is gaugeSize 51 || e2e_fail "the size changed from the keyboard was not saved"
+
+    xdotool key Escape
+    e2e_wait_until prefs_not_viewable || e2e_fail "Escape did not close the preferences"
+}
+
 test_minimised_window_comes_back_from_the_menu() {
     e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100"
     e2e_start_program

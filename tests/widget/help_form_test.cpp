@@ -1,4 +1,4 @@
-// The one-page help: opened centred with a sound, closed by a click on its picture.
+// The one-page help: opened centred with a sound, closed by a click on its picture or Escape.
 #include "coin_fixture.h"
 
 #include "about/helpform.h"
@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 using namespace copperkin;
 using copperkin::testing::CoinFixture;
@@ -51,6 +52,15 @@ TEST_F(OnePageHelp, OpensCentredWithTillAndClosesWithTing)
 
     menuForm().mnuHelpSplash->trigger();
     EXPECT_TRUE(help.isVisible());
+}
+
+TEST_F(OnePageHelp, EscapeClosesItAsAClickDoes)
+{
+    startWith({{"enableSounds", "1"}});
+    menuForm().mnuHelpSplash->trigger();
+    QTest::keyClick(&helpForm(), Qt::Key_Escape);
+    EXPECT_FALSE(helpForm().isVisible());
+    EXPECT_EQ(platform.sounds->played, (std::vector<std::string>{sound("till.wav"), sound("ting.wav")}));
 }
 
 TEST_F(OnePageHelp, SilentWithSoundsOff)

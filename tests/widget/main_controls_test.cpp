@@ -10,6 +10,7 @@
 #include "toolkit/tooltip.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -29,7 +30,7 @@ protected:
     MenuForm& openedMenu()
     {
         MenuForm& menu = menuForm();
-        menu.popupMainMenu();
+        menu.popupMainMenu(QCursor::pos());
         menu.mnuMainMenu->hide();
         return menu;
     }

@@ -2,14 +2,19 @@
 // the check marks, the file, the sounds and the shell.
 #include "coin_fixture.h"
 
+#include "coin/cfmain.h"
 #include "coin/cwplanet.h"
 #include "coin/frmtimer.h"
 #include "menu/menuform.h"
 #include "state/globals.h"
 
+#include <QAccessible>
+#include <QCursor>
 #include <QMenu>
+#include <QTest>
 
 #include <filesystem>
+#include <map>
 
 using namespace copperkin;
 using copperkin::testing::CoinFixture;
@@ -25,7 +30,7 @@ protected:
     MenuForm& menu()
     {
         MenuForm& opened = menuForm();
-        opened.popupMainMenu();
+        opened.popupMainMenu(QCursor::pos());
         opened.mnuMainMenu->hide();
         return opened;
     }
@@ -331,3 +336,37 @@ TEST_F(MenuCommands, MissingEditorFileIsAWarning)
 }
 
 } // namespace
+
+TEST_F(MenuCommands, MenuKeysOpenTheMenuAtTheCoinWhoseKeysSkipTheBlankRows)
+{
+    startWith({{"preventDragging", "1"}});
+    QWidget& coin = *widgetHost().planetForm();
+    QMenu& shown = *menuForm().mnuMainMenu;
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(&coin, key, modifiers);
+        ASSERT_TRUE(shown.isVisible()) << key;
+        EXPECT_EQ(shown.pos(), coinWidget().middleOnScreen()) << key;
+        shown.hide();
+    }
+    QTest::keyClick(&coin, Qt::Key_F10);
+    EXPECT_FALSE(shown.isVisible());
+
+    // Down goes round every row: none of the blank ones takes the keyboard.
+    QTest::keyClick(&coin, Qt::Key_Menu);
+    for (int i = 0; i < 2 * shown.actions().size(); ++i) {
+        QTest::keyClick(&shown, Qt::Key_Down);
+        for (const QAction* blank : {menuForm().blank7, menuForm().blank2, menuForm().blank4})
+            EXPECT_NE(shown.activeAction(), blank) << "after " << i + 1 << " presses";
+    }
+    shown.hide();
+
+    // The rows with a check mark say so to a screen reader.
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&shown);
+    std::map<QString, QAccessible::State> states;
+    for (int i = 0; i < menu->childCount(); ++i)
+        states[menu->child(i)->text(QAccessible::Name)] = menu->child(i)->state();
+    EXPECT_TRUE(states["Lock Widget"].checkable);
+    EXPECT_TRUE(states["Lock Widget"].checked);
+    EXPECT_TRUE(states["Switch off my functions"].checkable);
+    EXPECT_FALSE(states["Switch off my functions"].checked);
+}

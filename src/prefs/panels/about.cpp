@@ -1,5 +1,6 @@
 #include "prefs/panels/panels.h"
 
+#include "core/version.h"
 #include "shell/links.h"
 
 #include <QEvent>
@@ -20,7 +21,11 @@ constexpr int kButtonHeight = 375;
 AboutPanel::AboutPanel(QWidget* form, PanelHost& panelHost)
     : Panel(form, panelHost, QStringLiteral("About"), /*withInnerFrame=*/false)
 {
-    addLabel(frame, QStringLiteral("Copperkin, a coin for your desktop.  Version"), kTextLeft, 400, 3300, 255);
+    addLabel(frame, QStringLiteral("Copperkin, a coin for your desktop.  Version"), kTextLeft, 400, 3300, 255)
+        ->setAccessibleName(QStringLiteral("Copperkin, a coin for your desktop. Version %1.%2.%3")
+                                .arg(version::kMajor)
+                                .arg(version::kMinor)
+                                .arg(version::kRevision));
     // Three numbers and two points, each as wide as a digit of the window's font.
     lblMajorVersion = addLabel(frame, QString(), 3540, 400, 240, 255, Qt::AlignRight | Qt::AlignTop);
     addLabel(frame, QStringLiteral("."), 3780, 400, 60, 255);
@@ -30,6 +35,7 @@ AboutPanel::AboutPanel(QWidget* form, PanelHost& panelHost)
     addLabel(frame, QStringLiteral("Pictures, sounds and texts made for this program."), kTextLeft, 680, 7000, 255);
 
     txtAboutText = new QPlainTextEdit(frame);
+    txtAboutText->setAccessibleName(QStringLiteral("About Copperkin"));
     txtAboutText->setReadOnly(true);
     txtAboutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placeTwips(*txtAboutText, kTextLeft, kTextTop, kTextWidth, kTextHeight);

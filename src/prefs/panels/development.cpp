@@ -30,6 +30,7 @@ DevelopmentPanel::DevelopmentPanel(QWidget* form, PanelHost& panelHost)
     addRowLabel(QStringLiteral("Open File :"), 2500);
     txtOpenFile = inColumn(new TextBox(innerFrame), 2500, kBoxWidth);
     btnOpenFile = addButton(innerFrame, QStringLiteral("..."), kFieldLeft + kBoxWidth + 120, 2485, 480, 345);
+    btnOpenFile->setAccessibleName(QStringLiteral("Choose the Open File"));
     addNote(QStringLiteral("Shift+double-clicking on the widget image will open this file. "), 2900, 1);
 
     fraDefaultEditor = new Frame(QString(), innerFrame);
@@ -38,8 +39,10 @@ DevelopmentPanel::DevelopmentPanel(QWidget* form, PanelHost& panelHost)
                                 Qt::AlignRight | Qt::AlignTop);
     txtDefaultEditor = new TextBox(fraDefaultEditor);
     placeTwips(*txtDefaultEditor, kFieldLeft, 300, kBoxWidth, kRowHeight);
+    nameBy(lblDefaultEditor, txtDefaultEditor);
     txtDefaultEditor->setText(std::string(kEditorExample));
     btnDefaultEditor = addButton(fraDefaultEditor, QStringLiteral("..."), kFieldLeft + kBoxWidth + 120, 285, 480, 345);
+    btnDefaultEditor->setAccessibleName(QStringLiteral("Choose the Default Editor"));
     lblDevelopmentNote = addLabel(fraDefaultEditor,
                                   QStringLiteral("Development only: the project file that \"Edit Widget\" opens "
                                                  "in its editor. Needs the program's source on this computer."),

@@ -19,7 +19,8 @@ void Panel::setHeightTwips(int height)
 
 QLabel* Panel::addRowLabel(const QString& text, int top)
 {
-    return addLabel(innerFrame, text, 0, top + 30, kLabelWidth, kRowHeight, Qt::AlignRight | Qt::AlignTop);
+    rowLabel_ = addLabel(innerFrame, text, 0, top + 30, kLabelWidth, kRowHeight, Qt::AlignRight | Qt::AlignTop);
+    return rowLabel_;
 }
 
 QLabel* Panel::addNote(const QString& text, int top, int lines, int left)

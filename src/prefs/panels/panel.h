@@ -12,6 +12,8 @@
 
 #include <QObject>
 
+#include <utility>
+
 #include <vector>
 
 namespace copperkin::prefs {
@@ -60,7 +62,8 @@ protected:
     static constexpr int kRowHeight = 315;
     static constexpr int kNoteLine = 225;
 
-    // A row label, right-aligned, left of the control column.
+    // A row label, right-aligned, left of the control column; it names the control
+    // placed next in the column.
     QLabel* addRowLabel(const QString& text, int top);
     // A descriptive text under a control, wrapped over the given number of lines.
     QLabel* addNote(const QString& text, int top, int lines, int left = kFieldLeft);
@@ -69,6 +72,7 @@ protected:
     Control* inColumn(Control* control, int top, int width = kFieldWidth, int height = kRowHeight)
     {
         placeTwips(*control, kFieldLeft, top, width, height);
+        if (rowLabel_) nameBy(std::exchange(rowLabel_, nullptr), control);
         return control;
     }
 
@@ -102,6 +106,9 @@ protected:
     void explainsItself(std::string Settings::*setting, const QString& title, const QString& text);
 
     PanelHost& host;
+
+private:
+    QLabel* rowLabel_ = nullptr; // the row label still waiting for its control
 };
 
 } // namespace copperkin::prefs

@@ -32,15 +32,18 @@ WindowPanel::WindowPanel(QWidget* form, PanelHost& panelHost) : Panel(form, pane
 
     fraHiding = new Frame(QString(), innerFrame);
     placeTwips(*fraHiding, 0, 3650, kInnerWidth - 60, 2200);
-    addLabel(fraHiding, QStringLiteral("Hiding :"), 0, 330, kLabelWidth, kRowHeight, Qt::AlignRight | Qt::AlignTop);
+    QLabel* hiding =
+        addLabel(fraHiding, QStringLiteral("Hiding :"), 0, 330, kLabelWidth, kRowHeight, Qt::AlignRight | Qt::AlignTop);
     chkWidgetHidden = new CheckBox(QStringLiteral("Hiding Widget *"), fraHiding);
     placeTwips(*chkWidgetHidden, kFieldLeft, 300, kFieldWidth, kRowHeight);
+    nameBy(hiding, chkWidgetHidden);
     addLabel(fraHiding,
              QStringLiteral("Can also be hidden using the widget's right click menu. Note: if set from the menu it "
                             "will re-appear automatically within the number of minutes selected below."),
              kFieldLeft, 700, kFieldWidth, 3 * kNoteLine);
     cmbHidingTime = new ComboBox(fraHiding);
     placeTwips(*cmbHidingTime, kFieldLeft, 1500, 2200, kRowHeight);
+    cmbHidingTime->setAccessibleName(QStringLiteral("Hiding Time")); // the note above names it
 
     savesOnly(cmbWindowLevel, &ComboBox::Click);
     connect(sliOpacity, &Slider::Change, this, &WindowPanel::sliOpacity_Change);
