@@ -84,12 +84,12 @@ fi
 
 e2e_cleanup() {
     local pid
-    # Newest first, so the program goes before its window manager and display.
+    # Newest first, each gone before the next is asked: the program ends as Close does on
+    # SIGTERM, which needs its display to the end (without it Qt ends the process at once,
+    # and a checked build then reports the libraries' memory as leaked).
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         pid="${E2E_PIDS[i]}"
         kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${E2E_PIDS[@]}"; do
         for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
         kill -9 "$pid" 2>/dev/null || true
     done
