@@ -26,12 +26,6 @@ namespace {
 
 fs::path toPath(std::string_view utf8) { return pathFromUtf8(utf8); }
 
-std::string fromPath(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
 std::string nativePiece(std::string_view piece)
 {
     std::string native(piece);
@@ -48,7 +42,7 @@ std::string findIgnoringCase(const fs::path& folder, const std::string& name)
     std::error_code error;
     if (fs::exists(folder / toPath(name), error)) return name;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string candidate = fromPath(it->path().filename());
+        const std::string candidate = utf8FromPath(it->path().filename());
         if (equalsIgnoreCase(candidate, name)) return candidate;
     }
     return name;
@@ -59,6 +53,12 @@ std::string findIgnoringCase(const fs::path& folder, const std::string& name)
 fs::path pathFromUtf8(std::string_view utf8)
 {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string utf8FromPath(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
 std::string joinPath(std::string_view base, std::string_view piece) { return std::string(base) + nativePiece(piece); }
@@ -76,7 +76,7 @@ std::string resolvePath(std::string_view base, std::string_view piece)
         if (!part.empty()) resolved /= toPath(findIgnoringCase(resolved, part));
         start = end + 1;
     }
-    std::string text = fromPath(resolved);
+    std::string text = utf8FromPath(resolved);
     if (!native.empty() && native.back() == separator && (text.empty() || text.back() != separator)) text += separator;
     return text;
 }
@@ -230,7 +230,7 @@ std::error_code writeWholeFile(const fs::path& path, const fs::path& replaced, s
 std::error_code checkReadsBack(const fs::path& path, std::string_view content)
 {
     std::string written;
-    const std::string utf8 = fromPath(path);
+    const std::string utf8 = utf8FromPath(path);
     if (!readWholeFile(utf8, written) || written != content) return std::make_error_code(std::errc::io_error);
     return {};
 }
@@ -305,13 +305,13 @@ bool writeFileAtomically(const std::string& path, std::string_view content, std:
 std::vector<std::string> temporaryFilesOf(const std::string& path)
 {
     const fs::path target = replacedFile(path);
-    const std::string prefix = fromPath(target.filename()) + std::string(kTemporaryInfix);
+    const std::string prefix = utf8FromPath(target.filename()) + std::string(kTemporaryInfix);
     std::vector<std::pair<fs::file_time_type, std::string>> found;
     std::error_code error;
     for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end; it.increment(error)) {
-        if (!fromPath(it->path().filename()).starts_with(prefix)) continue;
+        if (!utf8FromPath(it->path().filename()).starts_with(prefix)) continue;
         std::error_code noTime;
-        found.emplace_back(fs::last_write_time(it->path(), noTime), fromPath(it->path()));
+        found.emplace_back(fs::last_write_time(it->path(), noTime), utf8FromPath(it->path()));
     }
     std::sort(found.begin(), found.end());
     std::vector<std::string> files;

@@ -12,6 +12,8 @@ namespace copperkin {
 
 // A file-system path from UTF-8 text.
 std::filesystem::path pathFromUtf8(std::string_view utf8);
+// UTF-8 text from a file-system path.
+std::string utf8FromPath(const std::filesystem::path& path);
 
 // base followed by piece, with piece's backslashes turned into this platform's separator.
 std::string joinPath(std::string_view base, std::string_view piece);

@@ -32,20 +32,14 @@ std::string timeStamp()
     return text;
 }
 
-std::string utf8Of(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
 bool copyExists(const std::string& path, const std::string& content)
 {
     const fs::path file = pathFromUtf8(path);
-    const std::string prefix = utf8Of(file.filename()) + std::string(kDamagedInfix);
+    const std::string prefix = utf8FromPath(file.filename()) + std::string(kDamagedInfix);
     std::error_code error;
     for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error)) {
         std::string copy;
-        if (utf8Of(it->path().filename()).starts_with(prefix) && readWholeFile(utf8Of(it->path()), copy) &&
+        if (utf8FromPath(it->path().filename()).starts_with(prefix) && readWholeFile(utf8FromPath(it->path()), copy) &&
             copy == content)
             return true;
     }
