@@ -37,6 +37,10 @@
 #                                coin's window (before any compositor), as RRGGBB
 #   e2e_capture_coin_window what saves the coin's own window as a picture beside the test's log
 #                                (E2E_CAPTURES, ctest's Testing/Temporary) and says where
+#   e2e_capture_screen what      saves the whole screen there too, and lists the program's
+#                                windows (done by e2e_fail once the display is up)
+#   e2e_window_description win   prints a window's id, name, place, size, map state and whether
+#                                it is override-redirect (a menu), on one line
 #   e2e_toplevel_of window       prints the top-level window that holds a window
 #   e2e_wait_until command ...   retries a command for up to E2E_WAIT seconds
 #   e2e_expect_eq actual expected what
@@ -112,6 +116,7 @@ e2e_program_output() { grep -av ':trace:event:' "$E2E_TMP/program.log" 2>/dev/nu
 
 e2e_fail() {
     echo "FAILED: $*" >&2
+    [[ -z "$E2E_DISPLAY_UP" ]] || e2e_capture_screen failure
     if [[ -f "$SETTINGS_FILE" ]]; then
         echo "--- settings.ini" >&2
         cat "$SETTINGS_FILE" >&2
@@ -294,7 +299,8 @@ e2e_open_menu() {
         # not reproduced alone). A press that one of the program's windows took and that
         # brought no menu is a fault; one the X server never delivered is given once more.
         taken="$(e2e_wine_presses_taken | tail -n +$((presses + 1)))"
-        [[ -z "$taken" ]] || e2e_fail "no menu 5 s after the right-click that the program's window took: $taken"
+        [[ -z "$taken" ]] || e2e_fail "no menu 5 s after the right-click at $1,$2 that the program's window took:" \
+            "$taken ($(e2e_window_description "0x${taken##*/}"))"
         echo "no menu 5 s after the right-click, and no window of the program took the press: right-clicking once more" >&2
         xdotool click 3
     fi
@@ -339,6 +345,26 @@ e2e_capture_coin_window() {
     local picture="${E2E_CAPTURES:-$PWD}/$(basename "$0" .sh).$1.png"
     mkdir -p "$(dirname "$picture")"
     import -display "$DISPLAY" -window "$COIN_WINDOW" "$picture" 2>/dev/null && echo "the coin's window: $picture" >&2
+}
+
+e2e_capture_screen() {
+    local picture="${E2E_CAPTURES:-$PWD}/$(basename "$0" .sh).$1.screen.png" window
+    mkdir -p "$(dirname "$picture")"
+    import -display "$DISPLAY" -window root "$picture" 2>/dev/null && echo "the screen: $picture" >&2
+    [[ -n "$COIN_PID" ]] || return 0
+    echo "the program's windows (the coin's is $COIN_WINDOW):" >&2
+    for window in $(xdotool search --pid "$COIN_PID" 2>/dev/null); do
+        echo "  $(e2e_window_description "$window")" >&2
+    done
+}
+
+e2e_window_description() {
+    xwininfo -id "$1" 2>/dev/null | awk -v id="$1" '
+        /^xwininfo: Window id:/ { sub(/^xwininfo: Window id: [^ ]* /, ""); name = $0 }
+        /Absolute upper-left X:/ { x = $NF }  /Absolute upper-left Y:/ { y = $NF }
+        /  Width:/ { w = $NF }  /  Height:/ { h = $NF }
+        /Map State:/ { state = $NF }  /Override Redirect State:/ { redirect = $NF }
+        END { printf "%s %s %sx%s+%s+%s %s override-redirect:%s\n", id, name, w, h, x, y, state, redirect }'
 }
 
 e2e_drag() {
