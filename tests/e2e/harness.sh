@@ -251,7 +251,10 @@ e2e_start_program() {
 }
 
 e2e_wait_for_coin_window() {
-    e2e_wait_until e2e_find_coin_window || e2e_fail "the coin's window did not appear: $(e2e_program_output)"
+    # A start takes longer than any later answer on a busy machine (under Wine it starts
+    # Wine's own services too, when the server was stopped before it).
+    E2E_WAIT=$((3 * E2E_WAIT)) e2e_wait_until e2e_find_coin_window \
+        || e2e_fail "the coin's window did not appear: $(e2e_program_output)"
     # Mapped is not yet placed.
     e2e_wait_until bash -c "xwininfo -id $COIN_WINDOW | grep -q 'IsViewable'"
     # Placed is when the window manager has taken it on: put its frame around it, or, for
@@ -359,12 +362,14 @@ e2e_capture_screen() {
 }
 
 e2e_window_description() {
-    xwininfo -id "$1" 2>/dev/null | awk -v id="$1" '
+    local info
+    info="$(xwininfo -id "$1" 2>/dev/null)" || { echo "$1 (gone)"; return 0; }
+    awk -v id="$1" '
         /^xwininfo: Window id:/ { sub(/^xwininfo: Window id: [^ ]* /, ""); name = $0 }
         /Absolute upper-left X:/ { x = $NF }  /Absolute upper-left Y:/ { y = $NF }
         /  Width:/ { w = $NF }  /  Height:/ { h = $NF }
         /Map State:/ { state = $NF }  /Override Redirect State:/ { redirect = $NF }
-        END { printf "%s %s %sx%s+%s+%s %s override-redirect:%s\n", id, name, w, h, x, y, state, redirect }'
+        END { printf "%s %s %sx%s+%s+%s %s override-redirect:%s\n", id, name, w, h, x, y, state, redirect }' <<<"$info"
 }
 
 e2e_drag() {
