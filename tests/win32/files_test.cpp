@@ -1,5 +1,6 @@
 // Files on Windows: UTF-8 paths name the files that the wide API sees, the
 // special folder exists, and the atomic replace works over an existing file.
+#include "core/filelock.h"
 #include "core/paths.h"
 #include "platform/native.h"
 #include "platform/win32/wide.h"
@@ -142,4 +143,23 @@ TEST(AtomicReplace, LeavesAReadOnlyFileAlone)
     readWholeFile(file, content);
     EXPECT_EQ(content, "kept");
     SetFileAttributesW(toWide(file).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A settings lock the program may not write (read-only, or held by a reader that lets
+// no writer in) still locks: the lock needs the file open for reading only. Under Wine,
+// run as root here, the read-only attribute stops no writer, so a reader stands in.
+TEST(SettingsLock, LockFileNoOneMayWriteStillLocks)
+{
+    ScratchFolder folder;
+    const std::string lockFile = folder.entry("settings.ini.lock");
+    ASSERT_TRUE(writeFileAtomically(lockFile, ""));
+    HANDLE reader = holdOpen(lockFile);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    {
+        FileLock lock(lockFile, FileLock::Mode::Exclusive);
+        EXPECT_FALSE(lock.error()) << lock.error().message();
+        FileLock other(lockFile, FileLock::Mode::Exclusive, std::chrono::milliseconds(50));
+        EXPECT_EQ(other.error(), std::errc::device_or_resource_busy);
+    }
+    CloseHandle(reader);
 }
