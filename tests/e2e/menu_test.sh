@@ -2,7 +2,7 @@
 # The coin's right-click menu on a real desktop: opened with the right button,
 # chosen with the keyboard. Hide, then a second copy started with "unhide"; the
 # preferences from a second copy started with "preferences", or from such a start
-# alone; Lock with its sound; and Close.
+# alone; About put away with Escape; Lock with its sound; and Close.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/coin_menu.sh"
 source "$(dirname "$0")/prefs_window.sh"
@@ -78,6 +78,21 @@ test_preferences_start_with_none_running() {
     e2e_start_program preferences
     e2e_wait_until find_prefs_window || e2e_fail "the start did not open its preferences"
     no_preferences_request || e2e_fail "the start left a request in the settings file"
+}
+
+no_about_card() { ! e2e_about_card >/dev/null; }
+
+test_about_card_goes_with_escape() {
+    e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" enableSounds=0
+    e2e_start_program
+    open_menu_on_the_coin
+    xdotool key Down Return # About, the first row
+    e2e_wait_until e2e_about_card >/dev/null || e2e_fail "no About card"
+    # Shown, it has the keys: Escape goes to it, and it fades out.
+    e2e_wait_until bash -c "[[ \"\$(xdotool getwindowfocus getwindowname 2>/dev/null)\" == 'planet Widget' ]]" \
+        || e2e_fail "the About card did not take the keys"
+    xdotool key Escape
+    e2e_wait_until no_about_card || e2e_fail "Escape did not put the About card away"
 }
 
 test_close_saves_position_and_exits_cleanly() {
