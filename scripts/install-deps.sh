@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and packaging need; with --windows, what
 # cross-building Qt and the program for Windows needs; with --test-linux, what the Linux
-# build's own tests need (the test framework, Xvfb with openbox and xcompmgr, and the X
-# tools the end-to-end tests drive and read it with); with --test, what every test needs
-# (all of those, the validators of the Debian package, mmdebstrap for the clean systems it
-# is built and installed in, the window managers of the common desktops and their Wayland
-# compositors, clang with its sanitizer runtime for the fuzz targets, diffoscope to show
-# how two builds differ). Works on Debian 12 and 13: where a name differs between releases
-# it is taken from what the system has.
+# build's own tests need (the test framework, Xvfb with openbox and xcompmgr, the X tools
+# the end-to-end tests drive and read it with, and the accessibility bus with its reader);
+# with --test, what every test needs (all of those, the validators of the Debian package,
+# mmdebstrap for the clean systems it is built and installed in, the window managers of the
+# common desktops and their Wayland compositors, clang with its sanitizer runtime for the
+# fuzz targets, diffoscope to show how two builds differ). Works on Debian 12 and 13: where
+# a name differs between releases it is taken from what the system has.
 # Does nothing when they are all present already, so repeated runs stay quick.
 set -euo pipefail
 
@@ -15,7 +15,7 @@ build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
                 libxcb-shape0-dev fp-utils-3.2.2 fonts-dejavu-extra xdg-utils dpkg-dev file)
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 dpkg-dev nsis zip unzip)
 linux_test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
-                     xcompmgr desktop-file-utils dbus-daemon)
+                     xcompmgr desktop-file-utils dbus-daemon at-spi2-core python3-pyatspi)
 test_packages=(clang lintian appstream man-db mmdebstrap weston xwayland qt6-wayland
                xfwm4 kwin-x11 mutter marco mate-settings-daemon-common icewm fluxbox picom
                kwin-wayland sway diffoscope-minimal)

@@ -1,3 +1,4 @@
+#include "about/picturetexts.h"
 #include "coin.h"
 #include "copper.h"
 #include "fonts.h"
@@ -6,6 +7,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+
+using namespace copperkin::picturetexts;
 
 namespace {
 
@@ -66,10 +69,10 @@ QImage aboutPicture()
     title.setPixelSize(40);
     title.setBold(true);
     QPainterPath name;
-    name.addText(0, 0, title, "Copperkin");
+    name.addText(0, 0, title, kName);
     const QRectF bounds = name.boundingRect();
     copper::raise(p, name.translated((width - bounds.width()) / 2 - bounds.left(), 70), 1.6);
-    centredText(p, 80, 14, "a copper coin for your desktop", true, paper::faded);
+    centredText(p, 80, 14, kAboutTagline, true, paper::faded);
 
     // The version band: a faint ruled recess, otherwise empty.
     p.setPen(QPen(QColor(120, 70, 25, 90), 1));
@@ -79,12 +82,17 @@ QImage aboutPicture()
     paintCoin(p, QRectF(45, 182, 260, 260));
 
     flourish(p, 466);
-    centredText(p, 482, 14, "Drag the coin to move it.");
-    centredText(p, 504, 14, "Ctrl + mouse wheel resizes it.");
-    centredText(p, 526, 14, "Right-click it for the menu.");
+    double y = 482;
+    for (const char* hint : kAboutHints) {
+        centredText(p, y, 14, hint);
+        y += 22;
+    }
     flourish(p, 560);
-    centredText(p, 574, 12, "Every picture and sound drawn", true, paper::faded);
-    centredText(p, 592, 12, "and made by our own code.", true, paper::faded);
-    centredText(p, 622, 12, "Click this card to close it.", false, paper::faded);
+    y = 574;
+    for (const char* credit : kAboutCredits) {
+        centredText(p, y, 12, credit, true, paper::faded);
+        y += 18;
+    }
+    centredText(p, 622, 12, kAboutClosing, false, paper::faded);
     return image;
 }

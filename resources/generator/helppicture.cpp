@@ -1,3 +1,4 @@
+#include "about/picturetexts.h"
 #include "coin.h"
 #include "copper.h"
 #include "fonts.h"
@@ -7,6 +8,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+
+using namespace copperkin::picturetexts;
 
 namespace {
 
@@ -60,9 +63,9 @@ void title(QPainter& p)
     font.setPixelSize(30);
     font.setBold(true);
     QPainterPath name;
-    name.addText(0, 0, font, "Copperkin");
+    name.addText(0, 0, font, kName);
     p.setFont(bodyFont(20, false, true));
-    const QString rest = "  one-page help";
+    const QString rest = QStringLiteral("  ") + kHelpTitle;
     const double total = name.boundingRect().width() + p.fontMetrics().horizontalAdvance(rest);
     const double left = (width - total) / 2;
     copper::raise(p, name.translated(left - name.boundingRect().left(), 50), 1.4);
@@ -75,20 +78,11 @@ void characteristics(QPainter& p)
     constexpr double left = 360, column = 290;
     p.setPen(paper::ink);
     p.setFont(bodyFont(16, true));
-    p.drawText(QPointF(left, 88), "What the coin does");
+    p.drawText(QPointF(left, 88), kHelpListHeading);
 
-    const char* const items[] = {
-        "Sits on your desktop with no frame and no taskbar button.",
-        "Drag it with the left mouse button to move it.",
-        "Hold Ctrl and turn the mouse wheel over it to resize it.",
-        "Double-click it to run the command you chose.",
-        "Press F5 over it to reload it.",
-        "Lock it in place, or hide it for a while.",
-        "Remembers its place, size and settings.",
-    };
     double y = 98;
     int number = 1;
-    for (const char* item : items) {
+    for (const char* item : kHelpList) {
         p.setFont(bodyFont(14, true));
         p.setPen(copper::dark);
         p.drawText(QRectF(left, y, 22, 20), Qt::AlignRight | Qt::AlignTop, QString::number(number++) + ".");
@@ -106,13 +100,10 @@ void note(QPainter& p)
     p.drawRoundedRect(box, 8, 8);
     p.setPen(paper::ink);
     p.setFont(bodyFont(14, false, true));
-    double y = paragraph(p, box.left() + 12, box.top() + 10, box.width() - 24,
-                         "It does not do much until you give it a function: choose a double-click "
-                         "command in the preferences.");
-    y = paragraph(p, box.left() + 12, y + 8, box.width() - 24,
-                  "Right-click anywhere on the coin for the menu and the preferences.");
+    double y = box.top() + 2;
+    for (const char* line : kHelpNote) y = paragraph(p, box.left() + 12, y + 8, box.width() - 24, line);
     p.setPen(paper::faded);
-    paragraph(p, box.left() + 12, y + 8, box.width() - 24, "Click this page to close it.");
+    paragraph(p, box.left() + 12, y + 8, box.width() - 24, kHelpClosing);
 }
 
 void coinWithHints(QPainter& p)
@@ -120,9 +111,9 @@ void coinWithHints(QPainter& p)
     paintCoin(p, QRectF(30, 352, 140, 140));
     p.setFont(bodyFont(14, false, true));
     p.setPen(paper::ink);
-    paragraph(p, 200, 356, 140, "Ctrl + mouse wheel resizes it");
+    paragraph(p, 200, 356, 140, kHelpWheel);
     arrow(p, QPointF(210, 396), QPointF(190, 410), QPointF(165, 400));
-    paragraph(p, 200, 432, 140, "Right-click it for the menu");
+    paragraph(p, 200, 432, 140, kHelpMenu);
     arrow(p, QPointF(210, 470), QPointF(185, 478), QPointF(160, 460));
 }
 
@@ -134,7 +125,7 @@ void refreshCallout(QPainter& p)
     copper::raise(p, shape, 1.5);
     p.setPen(copper::shine);
     p.setFont(bodyFont(14, true));
-    p.drawText(tag, Qt::AlignCenter, "F5 refreshes the widget");
+    p.drawText(tag, Qt::AlignCenter, kHelpRefresh);
     arrow(p, QPointF(tag.left() + 14, tag.top() + 2), QPointF(tag.left() - 10, tag.top() - 4),
           QPointF(tag.left() - 22, tag.top() - 12));
 }

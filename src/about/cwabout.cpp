@@ -1,5 +1,6 @@
 #include "about/cwabout.h"
 
+#include "about/picturetexts.h"
 #include "core/vberror.h"
 #include "core/version.h"
 #include "platform/services.h"
@@ -9,6 +10,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace copperkin {
 namespace {
@@ -18,15 +20,46 @@ constexpr double kFadeStep = 0.05;
 // Sized for the card's clear band, which the version text sits in the middle of.
 constexpr double kVersionPoints = 12;
 
+// Escape, or a close asked for from outside (Alt+F4), fades the card out as a click does.
+class AboutCardEvents : public toolkit::FormEvents {
+public:
+    void KeyDown(int keyCode, int shift) override
+    {
+        if (keyCode == kEscapeKeyCode && shift == 0) QueryUnload();
+    }
+    void QueryUnload() override
+    {
+        if (cwAbout* about = aboutCardWidget()) about->fadeAway();
+    }
+
+private:
+    static constexpr int kEscapeKeyCode = 27;
+};
+
 struct AboutCard {
     QPointer<toolkit::Form> form;
     cwAbout* widget = nullptr; // owned by the form's widget collection
+    AboutCardEvents events;
 };
 
 AboutCard& card()
 {
     static AboutCard about;
     return about;
+}
+
+QString versionText() { return QStringLiteral("version ") + QLatin1String(version::kText); }
+
+// The card's lines as a screen reader reads them: the picture's words, then how it closes.
+QString cardLines()
+{
+    namespace text = picturetexts;
+    QStringList lines{QString::fromUtf8(text::kAboutTagline)};
+    for (const char* hint : text::kAboutHints) lines << QString::fromUtf8(hint);
+    QStringList credits;
+    for (const char* credit : text::kAboutCredits) credits << QString::fromUtf8(credit);
+    lines << credits.join(QLatin1Char(' ')) << QStringLiteral("A click or Escape closes it.");
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -39,10 +72,8 @@ void createAboutCard(const QString& caption)
         about.form = Cairo()->widgetForms().create(caption, 350, 675);
         about.form->rootWidget().setColour(-1);
         // Its caption is the program's; a screen reader is told what the card is and its version.
-        about.form->setAccessibleName(QStringLiteral("About Copperkin, version %1.%2.%3")
-                                          .arg(version::kMajor)
-                                          .arg(version::kMinor)
-                                          .arg(version::kRevision));
+        about.form->setAccessibleName(QStringLiteral("About Copperkin, ") + versionText());
+        about.form->setEvents(&about.events);
         // An overlay over the desktop, not a window of its own: no taskbar button.
         about.form->prepare();
         if (auto& windows = platform::services().windowManager) windows->setTaskbarButton(about.form->hWnd(), false);
@@ -67,6 +98,9 @@ cwAbout::cwAbout()
       tmrFadeOut(New_c()->createTimer(20, false))
 {
     W->setFontSize(kVersionPoints);
+    // The card is one picture: its words and its version are given to a screen reader here.
+    W->setAccessibleName(QString::fromUtf8(picturetexts::kName) + QStringLiteral(", ") + versionText());
+    W->setAccessibleDescription(cardLines());
     tmrFadeIn->onTimer = [this] { tmrFadeIn_Timer(); };
     tmrFadeOut->onTimer = [this] { tmrFadeOut_Timer(); };
 }
@@ -111,10 +145,13 @@ void cwAbout::tmrFadeOut_Timer()
 
 void cwAbout::W_MouseDown(int, int, double, double)
 {
-    guarded({"W_MouseDown", kModule}, [this] {
-        tmrFadeIn->setEnabled(false);
-        tmrFadeOut->setEnabled(true);
-    });
+    guarded({"W_MouseDown", kModule}, [this] { fadeAway(); });
+}
+
+void cwAbout::fadeAway()
+{
+    tmrFadeIn->setEnabled(false);
+    tmrFadeOut->setEnabled(true);
 }
 
 void cwAbout::W_Paint(toolkit::DrawingContext& CC, double, double, double dxAligned, double dyAligned)
@@ -130,9 +167,7 @@ void cwAbout::Draw(toolkit::DrawingContext& CC, double dxAligned, double dyAlign
         W->setFontName(QString::fromStdString(globals().prefsFont));
         W->setTextColour(0);
         W->fontIntoContext(CC);
-        const QString version =
-            QString(124, QLatin1Char(' ')) +
-            QStringLiteral("version %1.%2.%3").arg(version::kMajor).arg(version::kMinor).arg(version::kRevision);
+        const QString version = QString(124, QLatin1Char(' ')) + versionText();
         CC.drawText(0, 0, dxAligned + 350, dyAligned - 390, version, toolkit::TextAlign::Centre, true, mOpacity);
     });
 }
@@ -151,6 +186,8 @@ void aboutClickEvent()
                       static_cast<int>(static_cast<float>(g.screenWidthPixels) / 2 - form->width() / 2.0f));
         form->prepare();
         form->showForm();
+        // Given the keys, so that Escape puts it away.
+        form->activateWindow();
         about->setShow(true);
         about->refresh();
         if (form->windowStateCode() == toolkit::WindowState::Minimised)

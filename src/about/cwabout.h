@@ -1,6 +1,6 @@
 #pragma once
 // The About overlay: the version card fading in at the screen's centre, fading
-// out on a click.
+// out on a click or Escape.
 #include "toolkit/form.h"
 #include "toolkit/timer.h"
 #include "toolkit/widgetclass.h"
@@ -23,6 +23,8 @@ public:
 
     void W_Paint(toolkit::DrawingContext& CC, double xAbs, double yAbs, double dxAligned, double dyAligned) override;
     void W_MouseDown(int button, int shift, double x, double y) override;
+    // Stops a fade-in and fades the card out.
+    void fadeAway();
 
     void tmrFadeIn_Timer();
     void tmrFadeOut_Timer();

@@ -1,5 +1,6 @@
 #include "about/helpform.h"
 
+#include "about/picturetexts.h"
 #include "core/paths.h"
 #include "core/vberror.h"
 #include "shell/sounds.h"
@@ -9,12 +10,28 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QStringList>
 
 namespace copperkin {
 namespace {
 
 constexpr int kClientWidthTwips = 10200;
 constexpr int kClientHeightTwips = 7755;
+
+// The page's words as a screen reader reads them, in the order the eye takes them, then
+// how it closes.
+QString pageText()
+{
+    namespace text = picturetexts;
+    QStringList lines{QString::fromUtf8(text::kHelpListHeading)};
+    int number = 1;
+    for (const char* item : text::kHelpList) lines << QStringLiteral("%1. %2").arg(number++).arg(QString::fromUtf8(item));
+    for (const char* callout : {text::kHelpRefresh, text::kHelpWheel, text::kHelpMenu})
+        lines << QString::fromUtf8(callout);
+    for (const char* line : text::kHelpNote) lines << QString::fromUtf8(line);
+    lines << QStringLiteral("A click or Escape closes it.");
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -35,7 +52,7 @@ HelpForm::HelpForm()
     picHelp->setPixmap(QPixmap(QString::fromStdString(picture)));
     picHelp->setCursor(Qt::PointingHandCursor);
     picHelp->setAccessibleName(windowTitle());
-    picHelp->setAccessibleDescription(QStringLiteral("A click or Escape closes it."));
+    picHelp->setAccessibleDescription(pageText());
     picHelp->installEventFilter(this);
 }
 

@@ -23,6 +23,8 @@ struct CoinEvents {
     std::function<void(QPoint)> menuAskedFor;
     std::function<void()> reloadAskedFor; // F5 on the coin
     std::function<void()> closeAskedFor;  // its window closed from outside
+    // A second copy, started with "preferences", asked for the preferences window.
+    std::function<void()> preferencesAskedFor;
     // The coin changed and stored a setting itself: the wheel's size, the end of hiding.
     std::function<void(std::string Settings::*)> settingChanged;
     // While this answers true, a drag's end does not save the position (the
@@ -43,7 +45,7 @@ void determineScreenDimensions();
 void adjustMainControls();
 // Places the coin for the primary monitor's orientation.
 void mainScreen();
-// Starts the screen-size poll and the unhide-request poll.
+// Starts the screen-size poll and the poll for a second copy's requests.
 void configureTimers();
 
 // Puts the coin's window below the others, among them, or on top ("0", "1", "2").

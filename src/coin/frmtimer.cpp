@@ -44,9 +44,17 @@ void settingsTimer_Timer()
     constexpr ErrorSite site{"settingsTimer_Timer", "Form frmTimer"};
     GlobalState& g = globals();
     guarded(site, [&] { g.unhide = readSetting("unhide"); });
-    if (!isTrue(g.unhide)) return;
-    guarded(site, [&] { coinWidget().setHidden(false); });
-    guarded(site, [&] { deleteSetting("unhide"); });
+    if (isTrue(g.unhide)) {
+        guarded(site, [&] { coinWidget().setHidden(false); });
+        guarded(site, [&] { deleteSetting("unhide"); });
+    }
+    guarded(site, [&] { g.openPreferences = readSetting("openPreferences"); });
+    if (!isTrue(g.openPreferences)) return;
+    // Taken off first: a window that fails to open is not asked for again at every poll.
+    guarded(site, [&] { deleteSetting("openPreferences"); });
+    guarded(site, [&] {
+        if (const auto& asked = coinEvents().preferencesAskedFor) asked();
+    });
 }
 
 void revealWidgetTimer_Timer()

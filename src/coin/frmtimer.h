@@ -1,6 +1,6 @@
 #pragma once
-// The hidden form that owns the program's three polls: screen size, unhide
-// requests, and the reveal count of a hidden coin.
+// The hidden form that owns the program's three polls: screen size, the requests
+// of a second copy (unhide, preferences), and the reveal count of a hidden coin.
 #include "toolkit/platformform.h"
 #include "toolkit/timer.h"
 
@@ -25,7 +25,8 @@ FrmTimer& frmTimer();
 bool frmTimerLoaded();
 void unloadFrmTimer();
 
-// Serves an "unhide" request written by a second copy of the program.
+// Serves the requests a second copy of the program wrote: "unhide" shows the coin,
+// "openPreferences" opens the preferences window.
 void settingsTimer_Timer();
 // Counts the hiding time down and shows the coin again when it is over.
 void revealWidgetTimer_Timer();

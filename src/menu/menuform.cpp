@@ -4,7 +4,27 @@
 #include "state/globals.h"
 #include "util/platformtexts.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
 namespace copperkin {
+namespace {
+
+// The application's style, except that the keys never stop on a disabled row: Fusion
+// passes over one already, Qt's Windows style would stop on it.
+class DisabledRowsSkipped : public QProxyStyle {
+public:
+    DisabledRowsSkipped() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 MenuForm& menuForm() { return toolkit::formInstance<MenuForm>().get(); }
 bool menuFormLoaded() { return toolkit::formInstance<MenuForm>().loaded(); }
@@ -47,6 +67,9 @@ MenuForm::MenuForm()
     for (QAction* checkable : {mnuSwitchOff, mnuTurnFunctionsOn, mnuLockWidget}) checkable->setCheckable(true);
     // The blank rows space the menu out: drawn as rows, but passed over by the keyboard.
     for (QAction* blank : {blank7, blank2, blank4}) blank->setEnabled(false);
+    auto* style = new DisabledRowsSkipped;
+    style->setParent(mnuMainMenu);
+    mnuMainMenu->setStyle(style);
 }
 
 QAction* MenuForm::addItem(QMenu* menu, const char* caption, void (MenuForm::*handler)())

@@ -16,13 +16,15 @@ constexpr const char* kSettingsFile = "$XDG_CONFIG_HOME/Copperkin/settings.ini (
 std::string usage()
 {
     return std::string("Usage: ") + kCommand +
-           " [unhide]\n"
+           " [unhide | preferences]\n"
            "Shows a copper coin on the desktop. Drag it to move it, hold Ctrl and turn the\n"
            "mouse wheel over it to resize it, right-click it for its menu and preferences.\n"
            "\n"
-           "  unhide     ask the running copy to show its hidden coin again, then end\n"
-           "  --help     show this help and end\n"
-           "  --version  show the version and end\n"
+           "  unhide       ask the running copy to show its hidden coin again, then end\n"
+           "  preferences  ask the running copy to open its preferences, then end; with\n"
+           "               none running, start and open them\n"
+           "  --help       show this help and end\n"
+           "  --version    show the version and end\n"
            "\n"
            "Settings: " +
            kSettingsFile + "\n";

@@ -35,6 +35,7 @@ void handEventsDown()
         .menuAskedFor = [](QPoint at) { menuForm().popupMainMenu(at); },
         .reloadAskedFor = reloadWidget,
         .closeAskedFor = Form_Unload,
+        .preferencesAskedFor = makeProgramPreferencesAvailable,
         .settingChanged = showSettingInPrefs,
         .positionSavesHeld = planetPrefsIsVisible,
     });
@@ -70,6 +71,7 @@ void main_routine()
         handleUnhideMode(arguments);
         if (processEnding()) return;
         if (isTrue(g.firstTimeRun)) makeProgramPreferencesAvailable();
+        handlePreferencesMode(arguments);
         checkFirstTime();
         configureTimers();
         loadPlanetPrefsHidden();
@@ -113,6 +115,14 @@ void checkFirstTime()
         g.firstTimeRun = "false";
         writeSetting("firstTimeRun", g.firstTimeRun);
     });
+}
+
+void handlePreferencesMode(const std::string& arguments)
+{
+    if (arguments != "preferences") return;
+    // Once: a reload runs the start-up again with the same command line.
+    setCommandLineText({});
+    makeProgramPreferencesAvailable();
 }
 
 void handleUnhideMode(const std::string& arguments)

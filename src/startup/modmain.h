@@ -13,5 +13,7 @@ void addImagesToImageList();
 void createFormOnCurrentDisplay();
 void checkFirstTime();
 void handleUnhideMode(const std::string& commandLine);
+// A "preferences" start that found no running copy opens the preferences window.
+void handlePreferencesMode(const std::string& commandLine);
 
 } // namespace copperkin

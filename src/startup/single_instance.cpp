@@ -5,6 +5,8 @@
 #include "core/vberror.h"
 #include "platform/services.h"
 #include "settings/storage.h"
+#include "state/globals.h"
+#include "state/settings_io.h"
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +19,16 @@ std::unique_ptr<FileLock>& heldLock()
 {
     static std::unique_ptr<FileLock> lock;
     return lock;
+}
+
+// Carried by the settings file, as an unhide request is: the running copy's settings
+// poll opens its preferences.
+void askRunningCopyForPreferences()
+{
+    initialiseGlobalVars();
+    GlobalState& g = globals();
+    getToolSettingsFile(g);
+    writeSetting("openPreferences", "true");
 }
 
 } // namespace
@@ -39,8 +51,12 @@ bool claimSingleInstance(const std::string& commandLine)
         heldLock() = std::move(lock);
         return true;
     }
-    platform::messageBox("Copperkin is already running. Right-click its coin for the menu, or start it with the "
-                         "argument unhide to bring a hidden coin back.",
+    if (commandLine == "preferences") {
+        askRunningCopyForPreferences();
+        return false;
+    }
+    platform::messageBox("Copperkin is already running. Right-click its coin for the menu; start it with the "
+                         "argument unhide to bring a hidden coin back, or with preferences to open its preferences.",
                          platform::MsgStyle::Information, kAppTitle);
     return false;
 }

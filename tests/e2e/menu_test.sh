@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The coin's right-click menu on a real desktop: opened with the right button,
-# chosen with the keyboard. Hide, then a second copy started with "unhide"; Lock with
-# its sound; and Close.
+# chosen with the keyboard. Hide, then a second copy started with "unhide"; the
+# preferences from a second copy started with "preferences", or from such a start
+# alone; About put away with Escape; Lock with its sound; and Close.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/coin_menu.sh"
+source "$(dirname "$0")/prefs_window.sh"
 
 # At zoom 0.5 the coin covers (7.5, 13.5) to (292.5, 298.5) of its window.
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
@@ -31,6 +33,7 @@ coin_is_drawn() {
 coin_is_not_drawn() { ! coin_is_drawn; }
 setting_is() { [[ "$(e2e_setting "$1")" == "$2" ]]; }
 no_unhide_line() { ! grep -q '^unhide=' "$SETTINGS_FILE"; }
+no_preferences_request() { ! grep -q '^openPreferences=' "$SETTINGS_FILE"; }
 
 test_hide_then_unhide_from_a_second_copy() {
     # Sixty minutes of hiding: only the second copy's request can bring it back.
@@ -57,6 +60,39 @@ test_hide_then_unhide_from_a_second_copy() {
         e2e_fail "the coin did not come back with the unhide request"
     fi
     kill -0 "$COIN_PID" || e2e_fail "the running copy ended"
+}
+
+test_preferences_from_a_second_copy() {
+    e2e_settings enableSounds=0
+    e2e_start_program
+    find_prefs_window && e2e_fail "the preferences were open before the second copy asked"
+    e2e_run_program preferences || e2e_fail "the preferences copy failed: $(cat "$E2E_TMP/second.log")"
+    E2E_WAIT=$((6 + E2E_WAIT)) e2e_wait_until find_prefs_window \
+        || e2e_fail "the running copy did not open its preferences within the poll"
+    e2e_wait_until no_preferences_request || e2e_fail "the request stayed in the settings file"
+    kill -0 "$COIN_PID" || e2e_fail "the running copy ended"
+}
+
+test_preferences_start_with_none_running() {
+    e2e_settings enableSounds=0
+    e2e_start_program preferences
+    e2e_wait_until find_prefs_window || e2e_fail "the start did not open its preferences"
+    no_preferences_request || e2e_fail "the start left a request in the settings file"
+}
+
+no_about_card() { ! e2e_about_card >/dev/null; }
+
+test_about_card_goes_with_escape() {
+    e2e_settings gaugeSize=50 "maximiseFormX= 100" "maximiseFormY= 100" enableSounds=0
+    e2e_start_program
+    open_menu_on_the_coin
+    xdotool key Down Return # About, the first row
+    e2e_wait_until e2e_about_card >/dev/null || e2e_fail "no About card"
+    # Shown, it has the keys: Escape goes to it, and it fades out.
+    e2e_wait_until bash -c "[[ \"\$(xdotool getwindowfocus getwindowname 2>/dev/null)\" == 'planet Widget' ]]" \
+        || e2e_fail "the About card did not take the keys"
+    xdotool key Escape
+    e2e_wait_until no_about_card || e2e_fail "Escape did not put the About card away"
 }
 
 test_close_saves_position_and_exits_cleanly() {

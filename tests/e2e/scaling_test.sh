@@ -61,9 +61,7 @@ about_and_help_fit() {
     choose_row 1 # About
     e2e_wait_until window_named '^planet Widget$' >/dev/null || e2e_fail "no About card"
     expect_centred_on_screen "the About card" "$(window_named '^planet Widget$')"
-    # One-Page Help, past a blank row, which Qt's Windows style lets the keys stop on,
-    # though it is disabled.
-    choose_row "$([[ -n "${E2E_WINE_PREFIX:-}" ]] && echo 5 || echo 4)"
+    choose_row 4 # One-Page Help, past a blank row
     e2e_wait_until window_named 'One-Page Help' >/dev/null || e2e_fail "no help window"
     expect_centred_on_screen "the help window" "$(window_named 'One-Page Help')"
     # 680 x 517 at 15 twips per device-independent pixel: the size its picture has.

@@ -110,7 +110,7 @@ e2e_expect_eq "$(man -M "$ROOT/usr/share/man" -w copperkin)" "$ROOT/usr/share/ma
 echo "--- the command line" >&2
 e2e_expect_eq "$(in_root env -u DISPLAY copperkin --version)" \
     "copperkin $(in_root dpkg-query -W -f='${Version}' copperkin | sed 's/+deb[0-9]*$//')" "copperkin --version"
-in_root env -u DISPLAY copperkin --help | grep -q '^Usage: copperkin \[unhide\]$' || e2e_fail "copperkin --help gave no usage"
+in_root env -u DISPLAY copperkin --help | grep -q '^Usage: copperkin \[unhide | preferences\]$' || e2e_fail "copperkin --help gave no usage"
 
 echo "--- started from the launcher" >&2
 launcher_value() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$ROOT$LAUNCHER"; }

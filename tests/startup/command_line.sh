@@ -23,7 +23,7 @@ check() {
 }
 
 #     arguments    status  first line on standard output
-check "--help"     0       "Usage: copperkin [unhide]"
+check "--help"     0       "Usage: copperkin [unhide | preferences]"
 check "--version"  0       "copperkin $version"
 check "--Help"     2       ""
 check "--help x"   2       ""

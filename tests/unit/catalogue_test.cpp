@@ -81,6 +81,7 @@ TEST(Catalogue, EmptyFileGivesEveryDefault)
         {s.maximiseFormX, ""},
         {s.maximiseFormY, ""},
         {s.unhide, ""},
+        {s.openPreferences, ""},
         {s.formXPos, ""},
         {s.formYPos, ""},
     };

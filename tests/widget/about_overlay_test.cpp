@@ -1,5 +1,6 @@
 // The About overlay: centred on the screen, fading in and out 0.05 per tick, with
-// the version written on the card's clear band.
+// the version written on the card's clear band; put away by a click or Escape; read
+// out to a screen reader.
 #include "coin_fixture.h"
 #include "paint_counter.h"
 
@@ -7,11 +8,15 @@
 #include "coin/cfmain.h"
 #include "menu/menuform.h"
 #include "state/globals.h"
+#include "core/version.h"
 #include "toolkit/form.h"
 
+#include <QAccessible>
 #include <QImage>
+#include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace copperkin;
 using copperkin::testing::CoinFixture;
@@ -102,6 +107,40 @@ TEST_F(AboutOverlay, AnyButtonFadesItOutOverTwentyTicks)
         EXPECT_DOUBLE_EQ(about().opacity(), 0) << button;
         EXPECT_FALSE(card().isVisible()) << button;
     }
+}
+
+TEST_F(AboutOverlay, EscapeOrACloseFromOutsideFadesItOutAsAClickDoes)
+{
+    startWith({});
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape", [&] { QTest::keyClick(&card(), Qt::Key_Escape); }},
+        {"Alt+F4", [&] { card().close(); }},
+    };
+    for (const auto& [way, putAway] : ways) {
+        aboutClickEvent();
+        fadeInTicks();
+        putAway();
+        EXPECT_EQ(fadeOutTicks(), 20) << way;
+        EXPECT_FALSE(card().isVisible()) << way;
+    }
+    aboutClickEvent();
+    fadeInTicks();
+    QTest::keyClick(&card(), Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_FALSE(about().fadeOut().enabled()) << "Shift+Escape";
+}
+
+TEST_F(AboutOverlay, AScreenReaderReadsItsVersionAsOneTextAndItsLines)
+{
+    startWith({});
+    QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(&about().Widget());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->text(QAccessible::Name), QStringLiteral("Copperkin, version ") + version::kText);
+    EXPECT_EQ(widget->text(QAccessible::Description), "a copper coin for your desktop\n"
+                                                      "Drag the coin to move it.\n"
+                                                      "Ctrl + mouse wheel resizes it.\n"
+                                                      "Right-click it for the menu.\n"
+                                                      "Every picture and sound drawn and made by our own code.\n"
+                                                      "A click or Escape closes it.");
 }
 
 TEST_F(AboutOverlay, AboutWhenFullyShownStopsAfterOneTick)

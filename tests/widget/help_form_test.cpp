@@ -4,6 +4,7 @@
 #include "about/helpform.h"
 #include "menu/menuform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -61,6 +62,23 @@ TEST_F(OnePageHelp, EscapeClosesItAsAClickDoes)
     QTest::keyClick(&helpForm(), Qt::Key_Escape);
     EXPECT_FALSE(helpForm().isVisible());
     EXPECT_EQ(platform.sounds->played, (std::vector<std::string>{sound("till.wav"), sound("ting.wav")}));
+}
+
+TEST_F(OnePageHelp, AScreenReaderReadsThePagesWords)
+{
+    startWith({});
+    menuForm().mnuHelpSplash->trigger();
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(helpForm().picHelp);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->text(QAccessible::Name), "Copperkin One-Page Help");
+    const QStringList lines = picture->text(QAccessible::Description).split('\n');
+    ASSERT_EQ(lines.size(), 14) << lines.join('|').toStdString();
+    EXPECT_EQ(lines[0], "What the coin does");
+    EXPECT_EQ(lines[1], "1. Sits on your desktop with no frame and no taskbar button.");
+    EXPECT_EQ(lines[7], "7. Remembers its place, size and settings.");
+    EXPECT_EQ(lines[8], "F5 refreshes the widget");
+    EXPECT_EQ(lines[12], "Right-click anywhere on the coin for the menu and the preferences.");
+    EXPECT_EQ(lines[13], "A click or Escape closes it.");
 }
 
 TEST_F(OnePageHelp, SilentWithSoundsOff)

@@ -1,9 +1,10 @@
-// Hiding for a time, the reveal count, and the unhide requests of a second copy.
+// Hiding for a time, the reveal count, and the requests of a second copy.
 #include "coin_fixture.h"
 
 #include "coin/cwplanet.h"
 #include "coin/frmtimer.h"
 #include "menu/menuform.h"
+#include "prefs/planetprefs.h"
 #include "state/globals.h"
 #include "state/settings_io.h"
 
@@ -97,18 +98,31 @@ TEST_F(HideReveal, UnhideRequestShowsTheCoinAndRemovesTheKey)
     expectShown("after the reveal");
 }
 
+TEST_F(HideReveal, PreferencesRequestOpensThemAndRemovesTheKey)
+{
+    startWith({});
+    ASSERT_FALSE(planetPrefsIsVisible());
+    writeSetting("openPreferences", "true");
+    settingsTimer_Timer();
+    EXPECT_TRUE(planetPrefsIsVisible());
+    EXPECT_EQ(settingsText().find("openPreferences"), std::string::npos) << settingsText();
+}
+
 TEST_F(HideReveal, OnlyExactlyTrueIsARequest)
 {
-    for (const char* value : {"True", "1", "yes"}) {
-        startWith({});
-        hide();
-        writeSetting("unhide", value);
-        for (int tick = 0; tick < 2; ++tick) {
-            settingsTimer_Timer();
-            EXPECT_TRUE(planet().Hidden()) << value;
-            EXPECT_EQ(fileSetting("unhide"), value) << value;
+    for (const char* key : {"unhide", "openPreferences"}) {
+        for (const char* value : {"True", "1", "yes"}) {
+            startWith({});
+            hide();
+            writeSetting(key, value);
+            for (int tick = 0; tick < 2; ++tick) {
+                settingsTimer_Timer();
+                EXPECT_TRUE(planet().Hidden()) << key << '=' << value;
+                EXPECT_FALSE(planetPrefsIsVisible()) << key << '=' << value;
+                EXPECT_EQ(fileSetting(key), value) << key << '=' << value;
+            }
+            stop();
         }
-        stop();
     }
 }
 

@@ -9,8 +9,11 @@
 #include "state/globals.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <filesystem>
@@ -335,6 +338,16 @@ TEST_F(MenuCommands, MissingEditorFileIsAWarning)
     EXPECT_TRUE(opened().empty());
 }
 
+// Down goes round every row: none of the blank ones takes the keyboard.
+void expectDownSkipsTheBlankRows(QMenu& shown)
+{
+    for (int i = 0; i < 2 * shown.actions().size(); ++i) {
+        QTest::keyClick(&shown, Qt::Key_Down);
+        for (const QAction* blank : {menuForm().blank7, menuForm().blank2, menuForm().blank4})
+            EXPECT_NE(shown.activeAction(), blank) << "after " << i + 1 << " presses";
+    }
+}
+
 } // namespace
 
 TEST_F(MenuCommands, MenuKeysOpenTheMenuAtTheCoinWhoseKeysSkipTheBlankRows)
@@ -351,13 +364,8 @@ TEST_F(MenuCommands, MenuKeysOpenTheMenuAtTheCoinWhoseKeysSkipTheBlankRows)
     QTest::keyClick(&coin, Qt::Key_F10);
     EXPECT_FALSE(shown.isVisible());
 
-    // Down goes round every row: none of the blank ones takes the keyboard.
     QTest::keyClick(&coin, Qt::Key_Menu);
-    for (int i = 0; i < 2 * shown.actions().size(); ++i) {
-        QTest::keyClick(&shown, Qt::Key_Down);
-        for (const QAction* blank : {menuForm().blank7, menuForm().blank2, menuForm().blank4})
-            EXPECT_NE(shown.activeAction(), blank) << "after " << i + 1 << " presses";
-    }
+    expectDownSkipsTheBlankRows(shown);
     shown.hide();
 
     // The rows with a check mark say so to a screen reader.
@@ -369,4 +377,20 @@ TEST_F(MenuCommands, MenuKeysOpenTheMenuAtTheCoinWhoseKeysSkipTheBlankRows)
     EXPECT_TRUE(states["Lock Widget"].checked);
     EXPECT_TRUE(states["Switch off my functions"].checkable);
     EXPECT_FALSE(states["Switch off my functions"].checked);
+}
+
+// Qt's Windows style lets the keys stop on a disabled row, where Fusion passes over it.
+TEST_F(MenuCommands, TheKeysSkipTheBlankRowsUnderQtsWindowsStyleToo)
+{
+    const QString applicationStyle = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    startWith({});
+    QMenu& shown = *menuForm().mnuMainMenu;
+    const auto* proxy = qobject_cast<const QProxyStyle*>(shown.style());
+    EXPECT_EQ((proxy ? proxy->baseStyle() : shown.style())->name(), "windows") << "drawn as the application draws";
+    menuForm().popupMainMenu(QPoint(100, 100));
+    expectDownSkipsTheBlankRows(shown);
+    shown.hide();
+    stop();
+    QApplication::setStyle(applicationStyle);
 }

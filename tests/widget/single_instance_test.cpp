@@ -3,6 +3,7 @@
 // start away. The running copy is a lock held here on a file opened on its own, which
 // the system keeps apart from this process's other opening just as from another process.
 #include "core/filelock.h"
+#include "settings/storage.h"
 #include "startup/single_instance.h"
 #include "support/fake_platform.h"
 #include "support/temp_home.h"
@@ -72,4 +73,27 @@ TEST(SingleInstance, OnlyARunningCopysLockTurnsTheStartAway)
         releaseSingleInstance();
         EXPECT_FALSE(FileLock(lockFile, FileLock::Mode::Exclusive, 0ms).error());
     }
+}
+
+TEST(SingleInstance, APreferencesStartAsksTheRunningCopyOrRunsItself)
+{
+    TempHome home;
+    FakePlatform platform;
+    platform.folders->appData = home.configHome();
+    const std::string folder = home.configHome() + "/Copperkin";
+    const std::string lockFile = folder + "/Copperkin.lock", settingsFile = folder + "/settings.ini";
+    std::filesystem::create_directories(folder);
+    const auto request = [&] { return fGetINISetting("Software\\Copperkin", "openPreferences", settingsFile); };
+
+    // None running: this start is the running copy, and opens them itself.
+    EXPECT_TRUE(claimSingleInstance("preferences"));
+    EXPECT_EQ(request(), "");
+    releaseSingleInstance();
+
+    // One running: the request is left for its poll, and this start ends without a word.
+    FileLock runningCopy(lockFile, FileLock::Mode::Exclusive);
+    ASSERT_FALSE(runningCopy.error());
+    EXPECT_FALSE(claimSingleInstance("preferences"));
+    EXPECT_EQ(request(), "true");
+    EXPECT_TRUE(platform.messageBoxes->shown.empty());
 }

@@ -4,6 +4,7 @@
 #include "coin/cwplanet.h"
 #include "coin/frmtimer.h"
 #include "prefs/planetprefs.h"
+#include "startup/modmain.h"
 #include "state/globals.h"
 #include "toolkit/entry.h"
 
@@ -53,13 +54,29 @@ TEST_F(Startup, UnhideArgumentWritesTheRequestAndEnds)
     EXPECT_EQ(fGetINISetting("Software\\Copperkin", "maximiseFormX", home.settingsFile()), "0");
 }
 
-TEST_F(Startup, OnlyTheExactUnhideArgumentCounts)
+TEST_F(Startup, PreferencesArgumentOpensThemOnceWithoutEnding)
 {
-    for (const char* arguments : {"Unhide", "unhide ", "unhide now"}) {
+    givenSettings("[Software\\Copperkin]\r\nfirstTimeRun=false\r\n");
+    start("preferences");
+    EXPECT_EQ(processEnds, 0);
+    EXPECT_TRUE(planetPrefsIsVisible());
+    ASSERT_NE(widgetHost().planetForm(), nullptr);
+    EXPECT_TRUE(widgetHost().planetForm()->isVisible());
+    // A reload runs the start-up again with the same command line: not a new request.
+    stop();
+    main_routine();
+    settle();
+    EXPECT_FALSE(planetPrefsIsVisible());
+}
+
+TEST_F(Startup, OnlyTheExactArgumentsCount)
+{
+    for (const char* arguments : {"Unhide", "unhide ", "unhide now", "Preferences", "preferences ", "preferences now"}) {
         givenSettings("[Software\\Copperkin]\r\nfirstTimeRun=false\r\n");
         start(arguments);
         EXPECT_EQ(processEnds, 0) << arguments;
         EXPECT_EQ(fGetINISetting("Software\\Copperkin", "unhide", home.settingsFile()), "") << arguments;
+        EXPECT_FALSE(planetPrefsIsVisible()) << arguments;
         stop();
     }
 }
