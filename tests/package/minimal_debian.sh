@@ -29,9 +29,15 @@ minimal_debian_release() {
 }
 
 # This machine's sources with its release's suites (trixie, trixie-updates,
-# trixie-security) turned into the chosen one's.
+# trixie-security) turned into the chosen one's. One suite at a time, again until none is
+# left: neighbours on a line ("Suites: bookworm bookworm-updates") share the blank between
+# them, which one pass would take for the first alone.
 minimal_debian_sources() {
-    sed -E "s/(^|[[:space:]])$MINIMAL_DEBIAN_HOST_SUITE(-|[[:space:]]|\$)/\1$MINIMAL_DEBIAN_SUITE\2/g" \
+    if [[ "$MINIMAL_DEBIAN_SUITE" == "$MINIMAL_DEBIAN_HOST_SUITE" ]]; then
+        cat "$MINIMAL_DEBIAN_HOST_SOURCES"
+        return
+    fi
+    sed -E ":again; s/(^|[[:space:]])$MINIMAL_DEBIAN_HOST_SUITE(-|[[:space:]]|\$)/\1$MINIMAL_DEBIAN_SUITE\2/; t again" \
         "$MINIMAL_DEBIAN_HOST_SOURCES"
 }
 
