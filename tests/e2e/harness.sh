@@ -71,6 +71,7 @@ E2E_PIDS=()
 E2E_SETTINGS=("firstTimeRun=false")
 E2E_SETTINGS_FILE_WRITTEN=1
 E2E_DISPLAY_UP=""
+E2E_FAILED=""
 E2E_WINDOW_MANAGER="${E2E_WINDOW_MANAGER:-openbox}"
 COIN_WINDOW=""
 COIN_PID=""
@@ -87,7 +88,10 @@ else
 fi
 
 e2e_cleanup() {
-    local pid
+    # A command that failed outside e2e_fail ended the test (set -e): say which.
+    local status=$? command="$BASH_COMMAND" pid
+    ((status == 0)) || [[ -n "$E2E_FAILED" ]] \
+        || echo "FAILED: the test ended at a failing command, status $status: $command" >&2
     # Newest first, each gone before the next is asked: the program ends as Close does on
     # SIGTERM, which needs its display to the end (without it Qt ends the process at once,
     # and a checked build then reports the libraries' memory as leaked).
@@ -115,6 +119,7 @@ trap e2e_cleanup EXIT
 e2e_program_output() { grep -av ':trace:event:' "$E2E_TMP/program.log" 2>/dev/null || true; }
 
 e2e_fail() {
+    E2E_FAILED=1
     echo "FAILED: $*" >&2
     [[ -z "$E2E_DISPLAY_UP" ]] || e2e_capture_screen failure
     if [[ -f "$SETTINGS_FILE" ]]; then

@@ -28,7 +28,12 @@ e2e_wine_presses_taken() {
 
 e2e_wine_reg() { "$E2E_WINE" reg.exe "$@" 2>/dev/null | tr -d '\r'; }
 
-e2e_wine_stop() { "$E2E_WINESERVER" -k 2>/dev/null || true; }
+# The server is told to end and then waited for: the next Wine program, perhaps the next
+# test's first, would otherwise reach the ending server and fail.
+e2e_wine_stop() {
+    "$E2E_WINESERVER" -k 2>/dev/null || true
+    "$E2E_WINESERVER" -w 2>/dev/null || true
+}
 
 # Wine's desktop process starts with the prefix's first program and keeps the display it
 # found: what runs before the test's display is up is ended before the program starts.
