@@ -58,7 +58,7 @@ QString cardLines()
     for (const char* hint : text::kAboutHints) lines << QString::fromUtf8(hint);
     QStringList credits;
     for (const char* credit : text::kAboutCredits) credits << QString::fromUtf8(credit);
-    lines << credits.join(QLatin1Char(' ')) << QStringLiteral("A click or Escape closes it.");
+    lines << credits.join(QLatin1Char(' ')) << QString::fromUtf8(text::kClosingSpoken);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -29,7 +29,7 @@ QString pageText()
     for (const char* callout : {text::kHelpRefresh, text::kHelpWheel, text::kHelpMenu})
         lines << QString::fromUtf8(callout);
     for (const char* line : text::kHelpNote) lines << QString::fromUtf8(line);
-    lines << QStringLiteral("A click or Escape closes it.");
+    lines << QString::fromUtf8(text::kClosingSpoken);
     return lines.join(QLatin1Char('\n'));
 }
 

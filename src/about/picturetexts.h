@@ -39,4 +39,7 @@ inline constexpr const char* kHelpNote[] = {
 };
 inline constexpr const char* kHelpClosing = "Click this page to close it.";
 
+// How either picture closes, as a screen reader says it: the keyboard way as well.
+inline constexpr const char* kClosingSpoken = "A click or Escape closes it.";
+
 } // namespace copperkin::picturetexts
