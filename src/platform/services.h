@@ -96,6 +96,9 @@ struct ScreenInfo {
     // The origin on the desktop: not (0, 0) when a monitor lies left of or above this one.
     int left = 0;
     int top = 0;
+    // What panels and docks leave of it for windows; 0: all of it.
+    int availableWidth = 0;
+    int availableHeight = 0;
 };
 
 // A monitor's place on the desktop.

@@ -17,7 +17,10 @@ namespace {
 // scale from it and tests can read the twips the window was built with.
 constexpr const char* kDesignRect = "designTwips";
 
-int toPixels(int twips, int perPixel) { return static_cast<int>(std::lround(double(twips) / perPixel)); }
+double scale = 1.0;
+
+int toPixels(int twips, int perPixel) { return static_cast<int>(std::lround(twips * scale / perPixel)); }
+int toTwips(int pixels, int perPixel) { return static_cast<int>(std::lround(pixels * perPixel / scale)); }
 
 QRect designRect(const QWidget& control) { return control.property(kDesignRect).toRect(); }
 
@@ -25,13 +28,23 @@ QRect designRect(const QWidget& control) { return control.property(kDesignRect).
 
 int pixelsX(int twips) { return toPixels(twips, twipsPerPixelX()); }
 int pixelsY(int twips) { return toPixels(twips, twipsPerPixelY()); }
-int twipsX(int pixels) { return pixels * twipsPerPixelX(); }
-int twipsY(int pixels) { return pixels * twipsPerPixelY(); }
+int twipsX(int pixels) { return toTwips(pixels, twipsPerPixelX()); }
+int twipsY(int pixels) { return toTwips(pixels, twipsPerPixelY()); }
+
+void setLayoutScale(double layoutScale) { scale = layoutScale; }
+double layoutScale() { return scale; }
 
 void placeTwips(QWidget& control, int left, int top, int width, int height)
 {
     control.setProperty(kDesignRect, QRect(left, top, width, height));
-    control.setGeometry(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
+    placeAgain(control);
+}
+
+void placeAgain(QWidget& control)
+{
+    const QRect design = designRect(control);
+    control.setGeometry(pixelsX(design.left()), pixelsY(design.top()), pixelsX(design.width()),
+                        pixelsY(design.height()));
 }
 
 void nameBy(QLabel* label, QWidget* control)
@@ -42,6 +55,8 @@ void nameBy(QLabel* label, QWidget* control)
     while (!name.isEmpty() && (name.back() == u':' || name.back() == u'*' || name.back().isSpace())) name.chop(1);
     control->setAccessibleName(name);
 }
+
+bool placedByTwips(const QWidget& control) { return control.property(kDesignRect).isValid(); }
 
 int controlLeft(const QWidget& control) { return designRect(control).left(); }
 int controlTop(const QWidget& control) { return designRect(control).top(); }

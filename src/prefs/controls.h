@@ -17,10 +17,19 @@ namespace copperkin::prefs {
 
 // Places a control at its design position and size, given in twips.
 void placeTwips(QWidget& control, int left, int top, int width, int height);
+// Places a control at the design rectangle placeTwips gave it, at the current layout scale.
+void placeAgain(QWidget& control);
+// Twips become pixels at this scale, 1 for the design font: a larger font enlarges the
+// whole layout with it, so that every text keeps the room it was given.
+void setLayoutScale(double scale);
+double layoutScale();
 int pixelsX(int twips);
 int pixelsY(int twips);
 int twipsX(int pixels);
 int twipsY(int pixels);
+
+// Whether placeTwips placed the control (Qt's own parts of a control follow it).
+bool placedByTwips(const QWidget& control);
 
 // Design rectangle in twips of a control placed with placeTwips.
 int controlLeft(const QWidget& control);

@@ -2,6 +2,7 @@
 
 #include "about/cwabout.h"
 #include "prefs/followsettings.h"
+#include "prefs/prefsfont.h"
 #include "prefs/prefsposition.h"
 #include "shell/links.h"
 #include "state/globals.h"
@@ -22,15 +23,17 @@ PlanetPrefs::PlanetPrefs()
       themeTimer(std::make_unique<toolkit::Timer>(kFormTimerInterval, false, this))
 {
     takeTheSettingsFont();
+    prefs::setLayoutScale(prefs::layoutScaleFor(font()));
+    buildPage();
     buildTabs(); // first, so that Tab reaches the bar before the panel's controls
-    general = new prefs::GeneralPanel(this, *this);
-    config = new prefs::ConfigPanel(this, *this);
-    fonts = new prefs::FontsPanel(this, *this);
-    sounds = new prefs::SoundsPanel(this, *this);
-    position = new prefs::PositionPanel(this, *this);
-    development = new prefs::DevelopmentPanel(this, *this);
-    window = new prefs::WindowPanel(this, *this);
-    about = new prefs::AboutPanel(this, *this);
+    general = new prefs::GeneralPanel(page_, *this);
+    config = new prefs::ConfigPanel(page_, *this);
+    fonts = new prefs::FontsPanel(page_, *this);
+    sounds = new prefs::SoundsPanel(page_, *this);
+    position = new prefs::PositionPanel(page_, *this);
+    development = new prefs::DevelopmentPanel(page_, *this);
+    window = new prefs::WindowPanel(page_, *this);
+    about = new prefs::AboutPanel(page_, *this);
     setWindowTitle(QStringLiteral("Copperkin Preferences"));
     setMouseTracking(true);
     setAttribute(Qt::WA_AlwaysShowToolTips); // its tooltips show while another window is active too
@@ -64,7 +67,7 @@ void PlanetPrefs::buildTabs()
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const Row& row = rows[i];
         tabs[i] =
-            prefs::makeTab(this, row.value, row.iconPrefix, QString::fromLatin1(row.caption), row.left, row.width);
+            prefs::makeTab(page_, row.value, row.iconPrefix, QString::fromLatin1(row.caption), row.left, row.width);
         const prefs::Tab& t = tabs[i];
         connect(t.icon, &prefs::TabIcon::MouseDown, this, [&t] { t.icon->setPressed(true); });
         connect(t.icon, &prefs::TabIcon::MouseUp, this, [this, &t] { picButtonMouseUpEvent(t, Qt::MouseFocusReason); });
@@ -87,13 +90,13 @@ void PlanetPrefs::buildButtons()
 {
     constexpr int kButtonWidth = 1320;
     constexpr int kButtonHeight = 360;
-    btnHelp = prefs::addButton(this, QStringLiteral("Help"), 240, 5000, kButtonWidth, kButtonHeight);
-    btnSave = prefs::addButton(this, QStringLiteral("&Save"), 5980, 5000, kButtonWidth, kButtonHeight);
-    btnCancel = prefs::addButton(this, QStringLiteral("&Close"), 7350, 5000, kButtonWidth, kButtonHeight);
+    btnHelp = prefs::addButton(page_, QStringLiteral("Help"), 240, 5000, kButtonWidth, kButtonHeight);
+    btnSave = prefs::addButton(page_, QStringLiteral("&Save"), 5980, 5000, kButtonWidth, kButtonHeight);
+    btnCancel = prefs::addButton(page_, QStringLiteral("&Close"), 7350, 5000, kButtonWidth, kButtonHeight);
     // Two lines high: the note wraps between Help and Save, and the window ends 200 below the buttons.
-    lblAsterix = prefs::addLabel(this, QStringLiteral("All controls marked with a * take effect immediately."), 1700,
+    lblAsterix = prefs::addLabel(page_, QStringLiteral("All controls marked with a * take effect immediately."), 1700,
                                  5040, 4200, 500);
-    chkEnableResizing = new prefs::CheckBox(QStringLiteral("Enable Corner Resize"), this);
+    chkEnableResizing = new prefs::CheckBox(QStringLiteral("Enable Corner Resize"), page_);
     prefs::placeTwips(*chkEnableResizing, 1700, 5000, 3000, kButtonHeight);
     chkEnableResizing->hide();
     prefs::addBalloon(chkEnableResizing, &Settings::enableTooltips, QStringLiteral("Help on Resizing"),
@@ -185,7 +188,9 @@ void PlanetPrefs::popupPrefsMenu() { prefsMnuPopmenu->popup(QCursor::pos()); }
 
 void PlanetPrefs::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton && !prefs::pressedOnAChild(*this, *event)) popupPrefsMenu();
+    // The page's own background, under the controls, is the window's.
+    const QPoint onPage = page_->mapFrom(this, event->position().toPoint());
+    if (event->button() == Qt::RightButton && !page_->childAt(onPage)) popupPrefsMenu();
     event->accept();
 }
 

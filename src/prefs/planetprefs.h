@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScrollArea>
 
 #include <array>
 #include <memory>
@@ -125,6 +126,8 @@ public:
     void followSetting(std::string Settings::*setting);
 
     void enableSave() override;
+    // Enlarges the layout for a larger font, or takes it back to its design size.
+    void fitLayoutToFont() override;
     void popupPrefsMenu() override;
     platform::WindowHandle owner() override { return hWnd(); }
 
@@ -138,6 +141,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The page under the window's client area that carries every control.
+    void buildPage();
+    // The page at this size (pixels); the window as large, or the screen's room, and scrolling.
+    void setPageSize(QSize size);
+    // Places the buttons under a tab's panel and fits the window's height to them.
+    void fitHeightToPanel(const prefs::Tab& tab);
     void buildTabs();
     // Ctrl+Tab, Ctrl+PgDn and their reverses change the panel from anywhere in the window.
     void buildKeys();
@@ -151,6 +160,8 @@ private:
     void copyControlsToSettings();
     void writeSettingsFile();
     bool loading_ = false;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* page_ = nullptr;
 };
 
 // The window, loaded (and Form_Load run) on first use.

@@ -5,16 +5,20 @@
 #include "core/vberror.h"
 #include "platform/services.h"
 #include "prefs/tabs.h"
+#include "settings/catalogue.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace copperkin::prefs {
 
@@ -31,6 +35,16 @@ bool takesTheFont(const QWidget& control)
 
 // The dialog always opens on this face, whatever the choice names.
 constexpr const char* kSuggestedFace = "Centurion Light SF";
+
+// The face the layout's room was measured for: the default of the font setting.
+constexpr int kDesignPoints = 8;
+
+QString designFace()
+{
+    for (const SettingRow& row : settingRows())
+        if (std::strcmp(row.key, "prefsFont") == 0) return QString::fromLatin1(row.defaultValue);
+    return {};
+}
 
 int screenPixelsPerInchY()
 {
@@ -115,6 +129,16 @@ void changeFormFont(QWidget& window, const std::string& name, std::int32_t size,
             control->setPalette(palette);
         }
     });
+}
+
+double layoutScaleFor(const QFont& font)
+{
+    const QFont design(designFace(), kDesignPoints);
+    const QFontMetricsF chosen(font);
+    const QFontMetricsF designed(design);
+    const QString sentence = QStringLiteral("All controls marked with a * take effect immediately.");
+    return std::max({1.0, chosen.height() / designed.height(),
+                     chosen.horizontalAdvance(sentence) / designed.horizontalAdvance(sentence)});
 }
 
 QFont withFormFont(QFont font, const std::string& name, std::int32_t size, bool italic)

@@ -39,6 +39,10 @@ void changeFormFont(QWidget& window, const std::string& name, std::int32_t size,
 // that changeFormFont gives a control.
 QFont withFormFont(QFont font, const std::string& name, std::int32_t size, bool italic);
 
+// How much larger than the layout's design font (the settings' default, 8 pt) text in font
+// is drawn, by the height of a line and the width of a sentence: never below 1.
+double layoutScaleFor(const QFont& font);
+
 // A colour value (0x00BBGGRR) as a colour.
 QColor colourFromBgr(std::int32_t colour);
 

@@ -63,7 +63,7 @@ void PlanetPrefs::positionPrefsFramesButtons()
                 prefs::controlTop(*btnSave));
         placeAt(*btnHelp, kLeftMargin, prefs::controlTop(*btnHelp));
         // The client area is as wide as the panels and their margins; its height follows the tab.
-        setFixedSize(prefs::pixelsX(kClientWidth), prefs::pixelsY(prefs::controlTop(*btnHelp) + 560));
+        setPageSize(QSize(prefs::pixelsX(kClientWidth), prefs::pixelsY(prefs::controlTop(*btnHelp) + 560)));
     });
 }
 
@@ -87,27 +87,29 @@ void PlanetPrefs::picButtonMouseUpEvent(const prefs::Tab& selected, Qt::FocusRea
         writeSetting("lastSelectedTab", selected.value);
         selected.panel->show();
         selected.setBorder(true);
-
-        const int buttonTop = prefs::controlTop(*selected.panel) + prefs::controlHeight(*selected.panel) + 150;
-        for (QWidget* control : std::initializer_list<QWidget*>{btnSave, btnCancel, btnHelp})
-            placeAt(*control, prefs::controlLeft(*control), buttonTop);
-        placeAt(*lblAsterix, prefs::controlLeft(*lblAsterix), buttonTop + 40);
-        placeAt(*chkEnableResizing, prefs::controlLeft(*chkEnableResizing), buttonTop);
+        fitHeightToPanel(selected);
         for (QWidget* button : {btnSave, btnCancel, btnHelp}) button->show();
-
-        if (!prefsResizeMode) {
-            // The client area ends 200 below the buttons; the frame adds its border and caption.
-            const int clientHeight = buttonTop + prefs::controlHeight(*btnHelp) + 200;
-            const int frameExtra = prefs::twipsY(frameGeometry().height() - height());
-            prefsFormHeight = clientHeight + frameExtra;
-            setFixedHeight(prefs::pixelsY(clientHeight));
-        }
         const bool onAbout = selected.value == "about";
         lblAsterix->setVisible(!onAbout);
         chkEnableResizing->setVisible(onAbout);
         // The focus is never left nowhere, as it would be when its panel went.
         selected.frame->setFocus(focusReason);
     });
+}
+
+void PlanetPrefs::fitHeightToPanel(const prefs::Tab& tab)
+{
+    const int buttonTop = prefs::controlTop(*tab.panel) + prefs::controlHeight(*tab.panel) + 150;
+    for (QWidget* control : std::initializer_list<QWidget*>{btnSave, btnCancel, btnHelp})
+        placeAt(*control, prefs::controlLeft(*control), buttonTop);
+    placeAt(*lblAsterix, prefs::controlLeft(*lblAsterix), buttonTop + 40);
+    placeAt(*chkEnableResizing, prefs::controlLeft(*chkEnableResizing), buttonTop);
+    if (prefsResizeMode) return;
+    // The client area ends 200 below the buttons; the frame adds its border and caption.
+    const int clientHeight = buttonTop + prefs::controlHeight(*btnHelp) + 200;
+    const int frameExtra = prefs::twipsY(frameGeometry().height() - height());
+    prefsFormHeight = clientHeight + frameExtra;
+    setPageSize(QSize(prefs::pixelsX(kClientWidth), prefs::pixelsY(clientHeight)));
 }
 
 void PlanetPrefs::showLastTab()

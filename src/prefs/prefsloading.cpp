@@ -88,6 +88,7 @@ void PlanetPrefs::adjustPrefsControls()
         if (step == 7 && !g.prefsFont.empty()) {
             const SettingsFont chosen = settingsFont();
             prefs::changeFormFont(*this, chosen.name, chosen.size, chosen.italic, chosen.colour);
+            fitLayoutToFont();
         }
         if (step == 10 && isFlagSet(g.preventDragging)) position->showLastSampledPosition();
     };

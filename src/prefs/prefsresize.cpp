@@ -33,6 +33,7 @@ int PlanetPrefs::tabIconSizeForWidth(int widthTwips)
 void PlanetPrefs::resizeEvent(QResizeEvent* event)
 {
     PlatformForm::resizeEvent(event);
+    scroller_->setGeometry(rect());
     Form_Resize();
 }
 
@@ -49,6 +50,8 @@ void PlanetPrefs::Form_Resize()
         resize(clientWidth, height()); // comes back here at the new width
         return;
     }
+    // The page is the window's client area, scrolling nothing, while the corner sizes it.
+    page_->setFixedSize(size());
     guarded(site, [this] { ResizeControls(); });
     guarded(site, [this] { loadHigherResImages(); });
 }
@@ -58,16 +61,15 @@ void PlanetPrefs::SaveSizes()
     guarded({"SaveSizes", "Form formSoftwareList"}, [this] {
         prefsControlPositions.clear();
         for (QWidget* control : findChildren<QWidget*>()) {
-            // The controls the window placed itself; Qt's own parts follow them.
-            if (!control->property("designTwips").isValid()) continue;
+            if (!prefs::placedByTwips(*control)) continue;
             const bool hasText = !qobject_cast<prefs::TabIcon*>(control);
             prefsControlPositions.push_back({control, double(prefs::controlLeft(*control)),
                                              double(prefs::controlTop(*control)), double(prefs::controlWidth(*control)),
                                              double(prefs::controlHeight(*control)),
                                              hasText ? control->font().pointSizeF() : 0.0});
         }
-        prefsDesignScaleWidth = prefs::twipsX(width());
-        prefsDesignScaleHeight = prefs::twipsY(height());
+        prefsDesignScaleWidth = prefs::twipsX(page_->width());
+        prefsDesignScaleHeight = prefs::twipsY(page_->height());
     });
 }
 

@@ -94,6 +94,7 @@ void FontsPanel::btnPrefsFont_Click()
         choice.italic = booleanFromText(g.prefsFontItalics);
         choice.colour = longFromText(g.prefsFontColour);
         changeFont(*frame->window(), true, choice);
+        host.fitLayoutToFont();
 
         // Stored again whether or not the dialog was confirmed, in their normal forms.
         g.prefsFont = choice.name;

@@ -26,6 +26,8 @@ public:
     virtual void enableSave() = 0;
     // Pops the window's own menu up at the mouse pointer.
     virtual void popupPrefsMenu() = 0;
+    // The window's controls have taken a new font: the layout follows its size.
+    virtual void fitLayoutToFont() = 0;
     // The window that owns the panels' message boxes and shell calls.
     virtual platform::WindowHandle owner() = 0;
 };
