@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a Windows user downloads: the unpacked zip holds everything the program needs and
 # nothing it does not, with Copperkin's licence and a notice for every DLL; the installer installs it silently for the user who runs it, with
-# a Start-menu entry and a full entry in the list of installed programs; an upgrade keeps
-# the start-at-login value the program wrote; a running copy is closed first, and one that
+# Start-menu entries (the program, its preferences) and a full entry in the list of
+# installed programs; an upgrade keeps the start-at-login value the program wrote; a running copy is closed first, and one that
 # does not answer makes a silent upgrade fail without changing anything, as a silent
 # downgrade does; /AllUsers installs for everyone; the uninstaller takes the files, the
 # start-at-login value and the list entry away and leaves the user's settings. Runs under
@@ -104,11 +104,14 @@ test_installer_installs_for_the_user_keeps_start_at_login_and_uninstalls() {
     e2e_wine_own_prefix
     e2e_start_display
     install_silently || e2e_fail "the installer failed"
-    local folder
+    local folder menu
     folder="$(unix_path "$INSTALLED")"
+    menu="$(unix_path "$USER_FOLDER")/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Copperkin"
     [[ -f "$folder/Copperkin.exe" ]] || e2e_fail "no Copperkin.exe in $INSTALLED: $(find "$WINEPREFIX/drive_c" -name Copperkin.exe)"
-    [[ -f "$(unix_path "$USER_FOLDER")/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Copperkin/Copperkin.lnk" ]] \
-        || e2e_fail "no Start-menu entry for the user"
+    [[ -f "$menu/Copperkin.lnk" ]] || e2e_fail "no Start-menu entry for the user"
+    # The preferences' entry starts the program with the argument that asks for them.
+    [[ -f "$menu/Copperkin Preferences.lnk" ]] && strings -el "$menu/Copperkin Preferences.lnk" | grep -qw preferences \
+        || e2e_fail "no Start-menu entry for the preferences: $(ls "$menu")"
     [[ -f "$folder/LICENSE" && -f "$folder/THIRD-PARTY-NOTICES.txt" ]] || e2e_fail "no licence or notices installed"
 
     echo "--- the list entry" >&2
@@ -149,6 +152,7 @@ EOF
     e2e_wait_until bash -c "[[ ! -d '$folder' ]]" || e2e_fail "the uninstaller left $(find "$folder")"
     e2e_wait_until no_run_value || e2e_fail "the start-at-login value stayed: $(run_value)"
     e2e_wait_until no_entry HKCU || e2e_fail "the list entry stayed"
+    [[ ! -e "$menu" ]] || e2e_fail "the Start-menu entries stayed: $(ls "$menu")"
     [[ -f "$SETTINGS_FILE" ]] || e2e_fail "the user's settings went with the program"
 }
 
