@@ -23,10 +23,11 @@ set(CPACK_PACKAGE_EXECUTABLES Copperkin Copperkin)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # A second entry opens the preferences (a running copy is asked to show them, or the program
 # starts with them): the way in for whoever cannot click the coin, as the launcher's
-# "Preferences" action is on Linux.
+# "Preferences" action is on Linux. CPack writes these into its own configuration file, which
+# reads them once more: hence the doubled backslashes, and NSIS's single quotes.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
-    "    CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Copperkin Preferences.lnk\" \"$INSTDIR\\Copperkin.exe\" \"preferences\"")
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "    Delete \"$SMPROGRAMS\\$MUI_TEMP\\Copperkin Preferences.lnk\"")
+    "    CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Copperkin Preferences.lnk' '$INSTDIR\\\\Copperkin.exe' 'preferences'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "    Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Copperkin Preferences.lnk'")
 # Also the Start-menu folder's name and, without the version, the list entry's.
 set(CPACK_NSIS_PACKAGE_NAME Copperkin)
 set(CPACK_NSIS_DISPLAY_NAME Copperkin)
