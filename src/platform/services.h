@@ -88,18 +88,6 @@ public:
 
 // Screens are measured in the unit windows are placed in, which under display
 // scaling is not the device's pixel.
-struct ScreenInfo {
-    int widthPixels = 0;
-    int heightPixels = 0;
-    int logicalDpiX = 96; // dots per inch of that unit, so that 1440 / dpi twips keep their size
-    int logicalDpiY = 96;
-    // The origin on the desktop: not (0, 0) when a monitor lies left of or above this one.
-    int left = 0;
-    int top = 0;
-    // What panels and docks leave of it for windows; 0: all of it.
-    int availableWidth = 0;
-    int availableHeight = 0;
-};
 
 // A monitor's place on the desktop.
 struct ScreenArea {
@@ -108,6 +96,19 @@ struct ScreenArea {
     int width = 0;
     int height = 0;
     bool operator==(const ScreenArea&) const = default;
+};
+
+// The primary monitor.
+struct ScreenInfo {
+    int widthPixels = 0;
+    int heightPixels = 0;
+    int logicalDpiX = 96; // dots per inch of that unit, so that 1440 / dpi twips keep their size
+    int logicalDpiY = 96;
+    // The origin on the desktop: not (0, 0) when a monitor lies left of or above this one.
+    int left = 0;
+    int top = 0;
+    // What panels and docks leave of it for windows, on the desktop; empty: all of it.
+    ScreenArea available{};
 };
 
 class Screens {

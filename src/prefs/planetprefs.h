@@ -128,6 +128,9 @@ public:
     void enableSave() override;
     // Enlarges the layout for a larger font, or takes it back to its design size.
     void fitLayoutToFont() override;
+    // Moves the window's frame inside the screen's free area, unless the window lies on
+    // another monitor; the user may still drag it past the edges.
+    void keepOnScreen();
     void popupPrefsMenu() override;
     platform::WindowHandle owner() override { return hWnd(); }
 
@@ -135,6 +138,7 @@ protected:
     void onUnload() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -145,6 +149,7 @@ private:
     void buildPage();
     // The page at this size (pixels); the window as large, or the screen's room, and scrolling.
     void setPageSize(QSize size);
+    void showScrollBars(bool down, bool across);
     // Places the buttons under a tab's panel and fits the window's height to them.
     void fitHeightToPanel(const prefs::Tab& tab);
     void buildTabs();
@@ -162,6 +167,7 @@ private:
     bool loading_ = false;
     QScrollArea* scroller_ = nullptr;
     QWidget* page_ = nullptr;
+    QSize fittedFrame_; // what the frame added when the window was last kept on the screen
 };
 
 // The window, loaded (and Form_Load run) on first use.

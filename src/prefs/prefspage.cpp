@@ -16,21 +16,32 @@ namespace copperkin {
 
 namespace {
 
-// The room a window's client area has on the primary screen, its frame taken off
-// (guessed from the style until the window manager has framed it).
-QSize roomOnScreen(const QWidget& window)
+// What panels and docks leave of the primary screen for windows, on the desktop.
+QRect freeArea()
 {
     const auto& screens = platform::services().screens;
     const platform::ScreenInfo screen = screens ? screens->primary() : platform::ScreenInfo{};
-    const QSize available(screen.availableWidth > 0 ? screen.availableWidth : screen.widthPixels,
-                          screen.availableHeight > 0 ? screen.availableHeight : screen.heightPixels);
-    if (available.isEmpty()) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    QSize frame = window.frameGeometry().size() - window.size();
-    if (frame.isEmpty()) {
-        const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        frame = QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
-    }
-    return available - frame;
+    const platform::ScreenArea& free = screen.available;
+    if (free.width > 0 && free.height > 0) return {free.left, free.top, free.width, free.height};
+    return {screen.left, screen.top, screen.widthPixels, screen.heightPixels};
+}
+
+// What the frame adds to a window's client area (guessed from the style until the
+// window manager has framed it).
+QSize frameAround(const QWidget& window)
+{
+    const QSize frame = window.frameGeometry().size() - window.size();
+    if (!frame.isEmpty()) return frame;
+    const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
+}
+
+// The room a window's client area has on the primary screen.
+QSize roomOnScreen(const QWidget& window)
+{
+    const QRect free = freeArea();
+    if (free.isEmpty()) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return free.size() - frameAround(window);
 }
 
 } // namespace
@@ -60,7 +71,40 @@ void PlanetPrefs::setPageSize(QSize size)
     const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
     if (client.height() < size.height()) client.setWidth(std::min(size.width() + bar, room.width()));
     if (client.width() < size.width()) client.setHeight(std::min(size.height() + bar, room.height()));
+    // The bars follow from these sizes, not from the viewport's, which display scaling
+    // can round a pixel short of the page and so give it a bar it does not need.
+    bool down = client.height() < size.height();
+    const bool across = client.width() < size.width() + (down ? bar : 0);
+    down = down || (across && client.height() < size.height() + bar);
+    showScrollBars(down, across);
     setFixedSize(client);
+    keepOnScreen();
+}
+
+void PlanetPrefs::showScrollBars(bool down, bool across)
+{
+    scroller_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroller_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void PlanetPrefs::keepOnScreen()
+{
+    const QRect free = freeArea();
+    const QRect frame(frameGeometry().topLeft(), size() + frameAround(*this));
+    fittedFrame_ = frameGeometry().size() - size();
+    // A window the user has put on another monitor stays there.
+    if (free.isEmpty() || !free.contains(frame.center())) return;
+    QPoint place = frame.topLeft();
+    place.setX(std::max(free.left(), std::min(place.x(), free.x() + free.width() - frame.width())));
+    place.setY(std::max(free.top(), std::min(place.y(), free.y() + free.height() - frame.height())));
+    if (place != frame.topLeft()) move(place);
+}
+
+void PlanetPrefs::moveEvent(QMoveEvent* event)
+{
+    PlatformForm::moveEvent(event);
+    // Framed by the window manager (or framed anew), the window may have grown past the screen.
+    if (frameGeometry().size() - size() != fittedFrame_) keepOnScreen();
 }
 
 void PlanetPrefs::fitLayoutToFont()

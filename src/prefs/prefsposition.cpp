@@ -35,6 +35,7 @@ void makeProgramPreferencesAvailable()
         if (left < 0) left = 0;
         if (top < 0) top = 0;
         moveTwips(prefs, left, top);
+        prefs.keepOnScreen();
         // A window that maps now is given the focus as it maps, by the window manager or
         // by Windows. Asked for as well, the activation would wait for the program to see
         // the window mapped (after the coin's first paint on a first start) and could take

@@ -127,6 +127,7 @@ void PlanetPrefs::chkEnableResizing_Click()
             fonts->lblCurrentFontsTab->show();
             chkEnableResizing->setText(QStringLiteral("Disable Corner Resizing"));
             setframeHeights();
+            showScrollBars(false, false); // the page is the client area from now on
             // The corner is free now; the window keeps its ratio as it is dragged.
             setMinimumSize(size() / 2);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -63,15 +63,19 @@ test_save_keeps_the_size_the_wheel_gave() {
 # With the keyboard alone: the coin's menu opened with Shift+F10 and the preferences
 # chosen with the arrows; every panel reached with Ctrl+Tab; a setting changed and
 # saved; Escape closes the window.
-test_keyboard_only_walk() {
-    e2e_settings gaugeSize=50 lastSelectedTab=general enableSounds=0 "maximiseFormX= 100" "maximiseFormY= 100"
-    e2e_start_program
+open_prefs_from_the_keyboard() {
     xdotool windowactivate --sync "$COIN_WINDOW"
     xdotool key shift+F10
     e2e_wait_until e2e_menu_is_open || e2e_fail "Shift+F10 on the coin opened no menu"
     xdotool key Down Down Return # Widget Preferences
     e2e_wait_until find_prefs_window || e2e_fail "no preferences window from the keyboard"
     e2e_wait_until prefs_viewable || e2e_fail "the preferences window is not shown"
+}
+
+test_keyboard_only_walk() {
+    e2e_settings gaugeSize=50 lastSelectedTab=general enableSounds=0 "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    open_prefs_from_the_keyboard
 
     local tab
     for tab in config fonts sounds position development window about general; do
@@ -85,6 +89,31 @@ test_keyboard_only_walk() {
 
     xdotool key Escape
     e2e_wait_until prefs_not_viewable || e2e_fail "Escape did not close the preferences"
+}
+
+prefs_frame() { e2e_window_geometry "$(e2e_toplevel_of "$PREFS_WINDOW")"; }
+prefs_frame_on_screen() {
+    local x y width height
+    read -r x y width height <<<"$(prefs_frame)"
+    ((x >= 0 && y >= 0 && x + width <= ${E2E_SCREEN%x*} && y + height <= ${E2E_SCREEN#*x}))
+}
+
+# At 150 % with a 14-point font the tallest panels are taller than the screen, and the
+# window opens centred for the shorter first one: each panel chosen keeps the whole
+# window, its frame too, on the screen, and its page scrolls instead.
+test_every_panel_stays_on_the_screen_at_150_percent_with_a_larger_font() {
+    export QT_SCALE_FACTOR=1.5
+    e2e_settings gaugeSize=50 lastSelectedTab=general prefsFontSize=14 enableSounds=0 \
+        "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    open_prefs_from_the_keyboard
+    local tab
+    for tab in config fonts sounds position development window about general; do
+        xdotool key ctrl+Tab
+        e2e_wait_until setting_is lastSelectedTab "$tab" || e2e_fail "Ctrl+Tab did not choose $tab"
+        e2e_wait_until prefs_frame_on_screen \
+            || e2e_fail "on $tab the preferences window runs off the ${E2E_SCREEN} screen: $(prefs_frame)"
+    done
 }
 
 test_minimised_window_comes_back_from_the_menu() {

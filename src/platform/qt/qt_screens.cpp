@@ -17,15 +17,14 @@ ScreenInfo QtScreens::primary()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
     const QRect area = screen->geometry();
-    const QSize available = screen->availableGeometry().size();
+    const QRect available = screen->availableGeometry();
     return {area.width(),
             area.height(),
             static_cast<int>(std::lround(screen->logicalDotsPerInchX())),
             static_cast<int>(std::lround(screen->logicalDotsPerInchY())),
             area.left(),
             area.top(),
-            available.width(),
-            available.height()};
+            {available.left(), available.top(), available.width(), available.height()}};
 }
 
 std::vector<ScreenArea> QtScreens::monitors()
