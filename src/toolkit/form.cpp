@@ -144,8 +144,12 @@ void Form::mouseReleaseEvent(QMouseEvent* event)
     if (events_) events_->MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
 }
 
-void Form::mouseDoubleClickEvent(QMouseEvent*)
+void Form::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event); // a press like the first (see WidgetBase)
+        return;
+    }
     if (events_) events_->DblClick();
 }
 

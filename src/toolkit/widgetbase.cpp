@@ -103,7 +103,16 @@ void WidgetBase::mousePressEvent(QMouseEvent* event)
 
 void WidgetBase::mouseMoveEvent(QMouseEvent* event) { event->ignore(); }
 void WidgetBase::mouseReleaseEvent(QMouseEvent* event) { event->ignore(); }
-void WidgetBase::mouseDoubleClickEvent(QMouseEvent* event) { event->ignore(); }
+// Only the left button double-clicks: its second press goes to the form as the
+// double-click. Any other button's second press within the double-click time is a
+// press like the first, so a quick second right-click opens the menu again.
+void WidgetBase::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        event->ignore();
+    else
+        mousePressEvent(event);
+}
 
 void WidgetBase::wheelEvent(QWheelEvent* event)
 {

@@ -1,11 +1,14 @@
 #include "coin_fixture.h"
 
 #include "coin/cfmain.h"
+#include "coin/cwplanet.h"
+#include "menu/menuform.h"
 #include "state/globals.h"
 #include "toolkit/form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <cstdlib>
@@ -83,6 +86,15 @@ protected:
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&form(), &event);
     }
+    // The second press of a quick pair, as Qt hands it to the coin under the pointer (and
+    // from there, when the coin lets it go, to the form).
+    void secondPressOnTheCoin(Qt::MouseButton button)
+    {
+        QWidget& coin = planet().Widget();
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(150, 156), coin.mapToGlobal(QPointF(150, 156)), button,
+                          button, Qt::NoModifier);
+        QApplication::sendEvent(&coin, &event);
+    }
     void pressKey(int key, Qt::KeyboardModifiers modifiers)
     {
         QKeyEvent event(QEvent::KeyPress, key, modifiers);
@@ -116,6 +128,23 @@ TEST_F(DoubleClick, RunsTheCommandAndAfterShiftOpensTheFile)
     doubleClick();
     ASSERT_EQ(shellCalls().size(), 3u);
     EXPECT_EQ(shellCalls()[2].verb, "runas") << "the Shift was used up";
+}
+
+// Only the left button double-clicks. Two right-clicks in the double-click time (the menu
+// put away in between) open the menu twice and launch nothing.
+TEST_F(DoubleClick, OnlyTheLeftButtonDoubleClicksAQuickSecondRightClickOpensTheMenu)
+{
+    startWith({{"dblClickCommand", "xdg-open x"}, {"preventDragging", "1"}});
+    QMenu& menu = *menuForm().mnuMainMenu;
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        secondPressOnTheCoin(button);
+        EXPECT_EQ(menu.isVisible(), button == Qt::RightButton) << button;
+        menu.hide();
+    }
+    EXPECT_TRUE(shellCalls().empty());
+    secondPressOnTheCoin(Qt::LeftButton);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(shellCalls().size(), 1u) << "the left button's second press is the double-click";
 }
 
 TEST_F(DoubleClick, AnyKeyWithAModifierArmsTheOpenAndAPlainKeyDisarmsIt)
