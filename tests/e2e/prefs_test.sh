@@ -72,16 +72,22 @@ open_prefs_from_the_keyboard() {
     e2e_wait_until prefs_viewable || e2e_fail "the preferences window is not shown"
 }
 
-test_keyboard_only_walk() {
-    e2e_settings gaugeSize=50 lastSelectedTab=general enableSounds=0 "maximiseFormX= 100" "maximiseFormY= 100"
-    e2e_start_program
-    open_prefs_from_the_keyboard
-
+# Ctrl+Tab through every panel and back to General; after each, the check given (if any)
+# with the panel's name.
+ctrl_tab_through_every_panel() {
     local tab
     for tab in config fonts sounds position development window about general; do
         xdotool key ctrl+Tab
         e2e_wait_until setting_is lastSelectedTab "$tab" || e2e_fail "Ctrl+Tab did not choose $tab"
+        [[ $# -eq 0 ]] || "$1" "$tab"
     done
+}
+
+test_keyboard_only_walk() {
+    e2e_settings gaugeSize=50 lastSelectedTab=general enableSounds=0 "maximiseFormX= 100" "maximiseFormY= 100"
+    e2e_start_program
+    open_prefs_from_the_keyboard
+    ctrl_tab_through_every_panel
     xdotool key ctrl+Tab # Config.: the focus is on its tab, the size slider is next
     e2e_wait_until setting_is lastSelectedTab config || e2e_fail "Ctrl+Tab did not choose config"
     xdotool key Tab Right alt+s
@@ -97,6 +103,10 @@ prefs_frame_on_screen() {
     read -r x y width height <<<"$(prefs_frame)"
     ((x >= 0 && y >= 0 && x + width <= ${E2E_SCREEN%x*} && y + height <= ${E2E_SCREEN#*x}))
 }
+expect_prefs_on_screen() {
+    e2e_wait_until prefs_frame_on_screen \
+        || e2e_fail "on $1 the preferences window runs off the ${E2E_SCREEN} screen: $(prefs_frame)"
+}
 
 # At 150 % with a 14-point font the tallest panels are taller than the screen, and the
 # window opens centred for the shorter first one: each panel chosen keeps the whole
@@ -107,13 +117,7 @@ test_every_panel_stays_on_the_screen_at_150_percent_with_a_larger_font() {
         "maximiseFormX= 100" "maximiseFormY= 100"
     e2e_start_program
     open_prefs_from_the_keyboard
-    local tab
-    for tab in config fonts sounds position development window about general; do
-        xdotool key ctrl+Tab
-        e2e_wait_until setting_is lastSelectedTab "$tab" || e2e_fail "Ctrl+Tab did not choose $tab"
-        e2e_wait_until prefs_frame_on_screen \
-            || e2e_fail "on $tab the preferences window runs off the ${E2E_SCREEN} screen: $(prefs_frame)"
-    done
+    ctrl_tab_through_every_panel expect_prefs_on_screen
 }
 
 test_minimised_window_comes_back_from_the_menu() {
