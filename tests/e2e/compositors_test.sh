@@ -12,20 +12,21 @@ readonly SAVED_LEFT=300 SAVED_TOP=200 DRAG_X=60 DRAG_Y=40 OUTPUT_WIDTH=1280 OUTP
 readonly COIN_CENTRE_X=150 COIN_CENTRE_Y=156
 readonly DESKTOP_COLOUR=2E8B57 ORDINARY_COLOUR=4080C0
 
-# The compositors, and the cases each cannot show here.
+# The compositors, how the program reaches each, and the cases each cannot show here.
 #   kwin: KWin offers neither the screen capture grim reads nor the virtual pointer ours
 #         is: the layer surface it is asked for and the preferences' window are shown, not
 #         what KWin makes of them.
 readonly COMPOSITORS="
-sway
-labwc
-kwin     transparent_corner_shows_the_desktop drag_moves_it_and_the_file_says_where menu_opens level_0_keeps_it_under_an_ordinary_window level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
+sway    layer-shell
+labwc   layer-shell
+kwin    layer-shell transparent_corner_shows_the_desktop drag_moves_it_and_the_file_says_where menu_opens level_0_keeps_it_under_an_ordinary_window level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
+mutter  xwayland
 "
 
-# Every case, in the order they run on the one start. The menu comes after the drag: once a
+# Every case of a layer surface, in the order they run on the one start. The menu comes after the drag: once a
 # click elsewhere has put it away, Qt 6.8 takes the next press and the moves before it for
 # the menu's and drops them (a second right-click opens nothing, a third does).
-readonly CASES=(
+readonly LAYER_SHELL_CASES=(
     is_a_layer_surface_at_its_saved_place
     transparent_corner_shows_the_desktop
     level_0_keeps_it_under_an_ordinary_window
@@ -34,6 +35,8 @@ readonly CASES=(
     level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
     preferences_open_as_an_ordinary_window
 )
+# GNOME's offers no layer-shell.
+readonly XWAYLAND_CASES=(comes_up_through_xwayland_at_its_saved_place drag_through_xwayland_moves_it_and_the_file_says_where)
 
 # The Wayland requests the program made, which WAYLAND_DEBUG writes into its output, are
 # the tests' to read, not the log's.
@@ -64,6 +67,21 @@ start_compositor() {
             e2e_start_session_bus
             e2e_spawn kwin_wayland --virtual --no-lockscreen --no-global-shortcuts --width "$OUTPUT_WIDTH" \
                 --height "$OUTPUT_HEIGHT" >"$E2E_TMP/compositor.log" 2>&1
+            ;;
+        mutter)
+            # Its XWayland wants the sockets' folder as an X server leaves it; mutter tells
+            # its own child where the displays are and how to be let in.
+            mkdir -p -m 1777 /tmp/.X11-unix
+            e2e_start_session_bus
+            e2e_spawn mutter --wayland --headless --virtual-monitor "${OUTPUT_WIDTH}x$OUTPUT_HEIGHT" -- \
+                bash -c 'echo "$DISPLAY $XAUTHORITY" >"$1"; exec sleep 1000' displays "$E2E_TMP/displays" \
+                >"$E2E_TMP/compositor.log" 2>&1
+            E2E_WAIT=$((E2E_WAIT * 3)) e2e_wait_until test -s "$E2E_TMP/displays" \
+                || e2e_fail "mutter did not start: $(cat "$E2E_TMP/compositor.log")"
+            read -r DISPLAY XAUTHORITY <"$E2E_TMP/displays"
+            export DISPLAY XAUTHORITY
+            # It looks after the X windows: the coin is placed once it has taken it on.
+            e2e_window_manager mutter
             ;;
     esac
     E2E_WAIT=$((E2E_WAIT * 3)) e2e_wait_until compositor_socket >/dev/null \
@@ -217,6 +235,23 @@ case_level_2_after_a_restart_keeps_its_place_over_an_ordinary_window() {
     kill "$ORDINARY"
 }
 
+case_comes_up_through_xwayland_at_its_saved_place() {
+    e2e_wait_for_coin_window
+    grep -q "/platforms/libqxcb[^/]*\.so\$" "/proc/$COIN_PID/maps" || e2e_fail "the program did not go through XWayland"
+    ! layer_surface_made || e2e_fail "the program made a layer surface"
+    coin_at_saved_place() { [[ "$(e2e_window_geometry | cut -d' ' -f1,2)" == "$SAVED_LEFT $SAVED_TOP" ]]; }
+    e2e_wait_until coin_at_saved_place || e2e_fail "placed at $(e2e_window_geometry)"
+}
+
+# xdotool's input, through XWayland's test extension.
+case_drag_through_xwayland_moves_it_and_the_file_says_where() {
+    local left=$((SAVED_LEFT + DRAG_X)) top=$((SAVED_TOP + DRAG_Y))
+    e2e_drag $((SAVED_LEFT + COIN_CENTRE_X)) $((SAVED_TOP + COIN_CENTRE_Y)) "$DRAG_X" "$DRAG_Y"
+    e2e_wait_until bash -c "grep -q '^maximiseFormY= $top'\$'\\r' '$SETTINGS_FILE'" || e2e_fail "no position saved after the drag"
+    e2e_expect_eq "$(e2e_setting maximiseFormX) $(e2e_setting maximiseFormY)" " $left  $top" "saved place"
+    e2e_expect_eq "$(e2e_window_geometry | cut -d' ' -f1,2)" "$left $top" "the coin's place after the drag"
+}
+
 toplevels_made() { wayland_requests | grep -c 'xdg_surface[@#][0-9]*\.get_toplevel(' || true; }
 
 case_preferences_open_as_an_ordinary_window() {
@@ -234,14 +269,19 @@ launch_native() {
 
 coin_on_compositor() {
     COMPOSITOR="$1"
-    local unprovable case
-    unprovable="$(sed -n "s/^$COMPOSITOR *//p" <<<"$COMPOSITORS")"
+    local path unprovable case cases
+    read -r path unprovable <<<"$(sed -n "s/^$COMPOSITOR *//p" <<<"$COMPOSITORS")"
     start_compositor "$COMPOSITOR"
-    [[ "$COMPOSITOR" == kwin ]] || start_pointer
     e2e_settings gaugeSize=50 "maximiseFormX= $SAVED_LEFT" "maximiseFormY= $SAVED_TOP" windowLevel=0 showTaskbar=0 \
         enableSounds=0
+    if [[ "$path" == layer-shell ]]; then
+        cases=("${LAYER_SHELL_CASES[@]}")
+        [[ "$COMPOSITOR" == kwin ]] || start_pointer
+    else
+        cases=("${XWAYLAND_CASES[@]}")
+    fi
     launch_native
-    for case in "${CASES[@]}"; do
+    for case in "${cases[@]}"; do
         if [[ " $unprovable " == *" $case "* ]]; then
             echo "not shown on $COMPOSITOR: $case"
             continue
@@ -254,5 +294,6 @@ coin_on_compositor() {
 test_sway() { coin_on_compositor sway; }
 test_labwc() { coin_on_compositor labwc; }
 test_kwin() { coin_on_compositor kwin; }
+test_mutter() { coin_on_compositor mutter; }
 
 e2e_main "$@"
