@@ -23,9 +23,12 @@ kwin    layer-shell transparent_corner_shows_the_desktop drag_moves_it_and_the_f
 mutter  xwayland
 "
 
-# Every case of a layer surface, in the order they run on the one start. The menu comes after the drag: once a
-# click elsewhere has put it away, Qt 6.8 takes the next press and the moves before it for
-# the menu's and drops them (a second right-click opens nothing, a third does).
+# Every case of a layer surface, in the order they run on the one start. The menu comes after
+# the drag: when the first press the coin ever gets opens the menu and a click elsewhere puts
+# it away, Qt 6.8 drops the next press and the moves before it (a second right-click opens
+# nothing, a third does; a drag anchors where it was last given a move). The compositor's
+# messages are the same either way; once the coin has had a left click, the menu opens again
+# each time.
 readonly LAYER_SHELL_CASES=(
     is_a_layer_surface_at_its_saved_place
     transparent_corner_shows_the_desktop
