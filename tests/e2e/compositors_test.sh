@@ -19,7 +19,7 @@ readonly DESKTOP_COLOUR=2E8B57 ORDINARY_COLOUR=4080C0
 readonly COMPOSITORS="
 sway    layer-shell
 labwc   layer-shell
-kwin    layer-shell transparent_corner_shows_the_desktop drag_moves_it_and_the_file_says_where menu_opens level_0_keeps_it_under_an_ordinary_window level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
+kwin    layer-shell transparent_corner_shows_the_desktop drag_moves_it_and_the_file_says_where transparent_corner_takes_no_press menu_opens level_0_keeps_it_under_an_ordinary_window level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
 mutter  xwayland
 "
 
@@ -34,6 +34,7 @@ readonly LAYER_SHELL_CASES=(
     transparent_corner_shows_the_desktop
     level_0_keeps_it_under_an_ordinary_window
     drag_moves_it_and_the_file_says_where
+    transparent_corner_takes_no_press
     menu_opens
     level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
     preferences_open_as_an_ordinary_window
@@ -64,6 +65,21 @@ start_compositor() {
         labwc)
             mkdir -p "$config/labwc"
             echo "swaybg -c '#$DESKTOP_COLOUR' >/dev/null 2>&1 &" >"$config/labwc/autostart"
+            # labwc opens its own menu on a press on the desktop, which then takes the presses
+            # after it: the tests' desktop opens none.
+            cat >"$config/labwc/rc.xml" <<'LABWC'
+<?xml version="1.0"?>
+<labwc_config>
+  <mouse>
+    <default />
+    <context name="Root">
+      <mousebind button="Left" action="Press"><action name="None" /></mousebind>
+      <mousebind button="Middle" action="Press"><action name="None" /></mousebind>
+      <mousebind button="Right" action="Press"><action name="None" /></mousebind>
+    </context>
+  </mouse>
+</labwc_config>
+LABWC
             e2e_spawn labwc -C "$config/labwc" >"$E2E_TMP/compositor.log" 2>&1
             ;;
         kwin)
@@ -170,6 +186,21 @@ popups_made() { wayland_requests | grep -c 'get_popup(' || true; }
 menu_pixel() { pixel_at $((PLACE_LEFT + COIN_CENTRE_X + 40)) $((PLACE_TOP + COIN_CENTRE_Y + 10)); }
 menu_shows() { ! is_copper "$(menu_pixel)"; }
 menu_is_gone() { is_copper "$(menu_pixel)"; }
+
+# A drag from the window's transparent corner is the desktop's: the coin stays.
+case_transparent_corner_takes_no_press() {
+    local margins
+    margins="$(last_margins)"
+    pointer to $((PLACE_LEFT + 3)) $((PLACE_TOP + 3))
+    pointer press 1
+    pointer by 30 30
+    pointer release 1
+    pointer_away
+    sleep 0.3
+    e2e_expect_eq "$(last_margins)" "$margins" "the margins after a drag from the transparent corner"
+    e2e_expect_eq "$(e2e_setting maximiseFormX) $(e2e_setting maximiseFormY)" " $PLACE_LEFT  $PLACE_TOP" \
+        "the saved place after a drag from the transparent corner"
+}
 
 case_menu_opens() {
     local before
