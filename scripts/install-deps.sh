@@ -7,7 +7,10 @@
 # mmdebstrap for the clean systems it is built and installed in, the window managers of the
 # common desktops and their Wayland compositors, clang with its sanitizer runtime for the
 # fuzz targets, diffoscope to show how two builds differ). Works on Debian 12 and 13: where
-# a name differs between releases it is taken from what the system has.
+# a name differs between releases it is taken from what the system has. From Debian 13 on,
+# which has LayerShellQt for Qt 6, the build takes it (the coin as a layer surface) and the
+# Linux tests take the compositors that offer layer-shell (and GNOME's, which does not),
+# with grim and foot to look at the coin and cover it.
 # Does nothing when they are all present already, so repeated runs stay quick.
 set -euo pipefail
 
@@ -19,6 +22,9 @@ linux_test_packages=(libgtest-dev googletest xvfb xauth xdotool x11-utils x11-xs
 test_packages=(clang lintian appstream man-db mmdebstrap weston xwayland qt6-wayland
                xfwm4 kwin-x11 mutter marco mate-settings-daemon-common icewm fluxbox picom
                kwin-wayland sway diffoscope-minimal)
+
+layer_shell_build_packages=(liblayershellqtinterface-dev qt6-wayland libwayland-dev wayland-protocols)
+layer_shell_test_packages=(sway labwc grim foot kwin-wayland mutter xwayland)
 
 packages=("${build_packages[@]}")
 case "${1:-}" in
@@ -42,6 +48,13 @@ install_missing() {
     fi
     apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"
 }
+
+# A release still in the making has no number yet: it is the newest.
+release="$(. /etc/os-release && echo "${VERSION_ID:-99}")"
+if ((${release%%.*} >= 13)); then
+    packages+=("${layer_shell_build_packages[@]}")
+    [[ "${1:-}" != --test-linux && "${1:-}" != --test ]] || packages+=("${layer_shell_test_packages[@]}")
+fi
 
 install_missing "${packages[@]}"
 if [[ "${1:-}" == --test ]]; then

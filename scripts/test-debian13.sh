@@ -6,8 +6,10 @@
 #   test-debian13.sh build   builds the program with its tests and its Debian packages;
 #                            further arguments go to CMake's configure step
 #   test-debian13.sh test    runs the unit, widget and end-to-end tests of that build there,
-#                            the latter under Xvfb with openbox (the window managers' and the
-#                            Wayland compositors' cases run in the Debian 12 lane only), then
+#                            the latter under Xvfb with openbox (the X window managers' and
+#                            weston's cases run in the Debian 12 lane only), and the coin as a
+#                            layer surface on the Wayland compositors that offer layer-shell
+#                            (tests/e2e/compositors_test.sh, which only this build has), then
 #                            installs, drives and removes its packages in a second clean
 #                            Debian 13 (tests/package/debian_package_test.sh)
 set -euo pipefail

@@ -8,6 +8,14 @@
 #include "startup/outsideend.h"
 #include "startup/single_instance.h"
 #include "state/globals.h"
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include "platform/linux/display_choice.h"
+#endif
+#ifdef COPPERKIN_LAYER_SHELL
+#include "platform/linux/wayland_globals.h"
+#include "platform/qt/layer_shell_window_manager.h"
+#include "toolkit/form.h"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +23,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -42,22 +52,53 @@ void holdOrReportFatal(QtMsgType type, const QMessageLogContext&, const QString&
     std::_Exit(2);
 }
 
+// Whether the display's choice made the coin's windows layer surfaces.
+bool layerSurfacesChosen = false;
+
+// Chooses how the program reaches the display (see platform/linux/display_choice.h), once;
+// false when there is none to reach.
 bool haveDisplay()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform) return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (x11 && *x11 && wayland && *wayland) {
-        // A window cannot place itself on Wayland: use XWayland.
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    return (x11 && *x11) || (wayland && *wayland);
+    auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    copperkin::platform::DisplayEnvironment environment;
+    if (isSet("QT_QPA_PLATFORM")) environment.qtPlatform = std::getenv("QT_QPA_PLATFORM");
+    environment.x11 = isSet("DISPLAY");
+    environment.wayland = isSet("WAYLAND_DISPLAY");
+    if (environment.qtPlatform.empty() && !environment.x11 && !environment.wayland) return false;
+#ifdef COPPERKIN_LAYER_SHELL
+    const std::vector<std::string> announced =
+        environment.wayland ? copperkin::platform::announcedWaylandGlobals() : std::vector<std::string>{};
+    const bool layerShellBuilt = true;
 #else
-    return true;
+    const std::vector<std::string> announced;
+    const bool layerShellBuilt = false;
 #endif
+    const copperkin::platform::DisplayChoice choice =
+        copperkin::platform::chooseDisplay(environment, announced, layerShellBuilt);
+    if (!choice.qtPlatform.empty()) qputenv("QT_QPA_PLATFORM", choice.qtPlatform.c_str());
+    layerSurfacesChosen = choice.layerShell;
+#endif
+    return true;
 }
+
+#ifdef COPPERKIN_LAYER_SHELL
+// The coin's windows become layer surfaces, placed by their margins.
+void useLayerSurfaces()
+{
+    auto layers = std::make_shared<copperkin::platform::LayerShellWindowManager>();
+    copperkin::platform::services().windowManager = layers;
+    copperkin::toolkit::setFormPlacer([layers](QWidget& window, QPoint place) {
+        window.winId();
+        layers->place(*window.windowHandle(), place);
+        // New margins take effect with the surface's next commit, which a repaint makes.
+        window.update();
+    });
+}
+#endif
 
 std::string argumentText(int argc, char* argv[])
 {
@@ -108,6 +149,10 @@ int main(int argc, char* argv[])
     const copperkin::ProgramFiles files =
         copperkin::locateProgramFiles(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
     copperkin::platform::installDefaultServices(QString::fromStdString(files.moduleFolder));
+#ifdef COPPERKIN_LAYER_SHELL
+    if (layerSurfacesChosen && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        useLayerSurfaces();
+#endif
     copperkin::setProgramFolder(files.dataFolder);
     copperkin::setProgramFile(QDir::toNativeSeparators(QApplication::applicationFilePath()).toStdString());
     if (copperkin::claimSingleInstance(arguments)) {

@@ -95,9 +95,19 @@ void cfMain::planetForm_MouseMove(int button, int, double x, double y)
     guarded({"planetForm_MouseMove", kModule}, [&] {
         const cwPlanet* planet = this->planet();
         if ((planet && planet->Locked()) || isFlagSet(globals().ignoreMouse) || !planetForm_) return;
+        const auto& windows = platform::services().windowManager;
+        const std::optional<platform::PointerTravel> travel = windows ? windows->pointerTravel() : std::nullopt;
         if (button == 0) {
             lastMouseX_ = static_cast<float>(x);
             lastMouseY_ = static_cast<float>(y);
+            anchorPlace_ = QPoint(planetForm_->left(), planetForm_->top());
+            anchorTravel_ = travel;
+            return;
+        }
+        if (travel && anchorTravel_) {
+            // The place where the drag began, plus how far the pointer has gone since.
+            planetForm_->moveTo(static_cast<int>(anchorPlace_.x() + travel->x - anchorTravel_->x),
+                                static_cast<int>(anchorPlace_.y() + travel->y - anchorTravel_->y));
             return;
         }
         planetForm_->moveTo(static_cast<int>(planetForm_->left() + x - lastMouseX_),

@@ -1,10 +1,14 @@
 #pragma once
 // The coin's form host: owns the coin's frameless form and its widget, drags the
 // form, saves its position, and launches the double-click command.
+#include "platform/services.h"
 #include "toolkit/form.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 namespace copperkin {
 
@@ -41,6 +45,10 @@ private:
     cwPlanet* planet_ = nullptr;
     float lastMouseX_ = 0;
     float lastMouseY_ = 0;
+    // Where a drag begins: the form's place and the pointer's travel at the last move
+    // without a button, where the desktop reports the travel.
+    QPoint anchorPlace_;
+    std::optional<platform::PointerTravel> anchorTravel_;
 };
 
 // The one host, made on first use.

@@ -127,6 +127,12 @@ inline constexpr int Normal = 1;
 inline constexpr int TopMost = 2;
 } // namespace WindowLevel
 
+// How far the pointer has moved since some moment, in the unit windows are placed in.
+struct PointerTravel {
+    double x = 0;
+    double y = 0;
+};
+
 class WindowManager {
 public:
     virtual ~WindowManager() = default;
@@ -134,6 +140,11 @@ public:
     virtual void setWindowLevel(WindowHandle window, int level) = 0;
     // Shows or removes the window's taskbar button without moving or flashing it.
     virtual void setTaskbarButton(WindowHandle window, bool shown) = 0;
+    // The pointer's travel so far, as the desktop reports it, where a window's own pointer
+    // positions cannot tell how far a drag of that window went (on Wayland they are
+    // relative to the surface the drag moves, on some compositors as it was at the press);
+    // nothing where they can.
+    virtual std::optional<PointerTravel> pointerTravel() { return std::nullopt; }
 };
 
 class SystemColours {

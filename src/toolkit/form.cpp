@@ -8,6 +8,17 @@
 #include <QMouseEvent>
 
 namespace copperkin::toolkit {
+namespace {
+
+FormPlacer& placer()
+{
+    static FormPlacer installed;
+    return installed;
+}
+
+} // namespace
+
+void setFormPlacer(FormPlacer newPlacer) { placer() = std::move(newPlacer); }
 
 int keyCode(int qtKey)
 {
@@ -66,9 +77,17 @@ Form::Form(ImageList& images, const QString& caption, int width, int height)
 
 Form::~Form() { widgets().clear(); }
 
+int Form::left() const { return placer() ? place_.x() : x(); }
+int Form::top() const { return placer() ? place_.y() : y(); }
+
 void Form::moveTo(int left, int top, int width, int height)
 {
-    QWidget::move(left, top);
+    if (placer()) {
+        place_ = QPoint(left, top);
+        placer()(*this, place_);
+    } else {
+        QWidget::move(left, top);
+    }
     if (width > 0 && height > 0) resize(width, height);
 }
 

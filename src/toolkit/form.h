@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace copperkin::toolkit {
@@ -37,6 +38,12 @@ inline constexpr int Maximised = 2;
 int keyCode(int qtKey);
 inline constexpr int kMenuKeyCode = 93; // the menu key: also what a platform's own context-menu key raises
 
+// Puts a form's window at a place on the desktop. By default the window moves itself; where
+// the compositor keeps the places of the program's windows (a layer surface is placed by its
+// margins, and Qt then reports every window at 0, 0), the start-up installs what does it.
+using FormPlacer = std::function<void(QWidget& window, QPoint place)>;
+void setFormPlacer(FormPlacer placer);
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -58,10 +65,11 @@ public:
     WidgetBase& rootWidget() { return *root_; }
     WidgetCollection& widgets() { return root_->widgets(); }
 
-    int left() const { return x(); }
-    int top() const { return y(); }
-    void setLeft(int left) { QWidget::move(left, y()); }
-    void setTop(int top) { QWidget::move(x(), top); }
+    // Where the form is: the window's own place, or where an installed placer put it.
+    int left() const;
+    int top() const;
+    void setLeft(int left) { moveTo(left, top()); }
+    void setTop(int top) { moveTo(left(), top); }
     // Moves the form; a width or height of 0 keeps the size.
     void moveTo(int left, int top, int width = 0, int height = 0);
 
@@ -96,6 +104,7 @@ private:
     WidgetBase* root_;
     QSize designSize_;
     FormEvents* events_ = nullptr;
+    QPoint place_; // where the placer put it, if one is installed
     std::optional<QRegion> mouseRegion_; // none until the first paint: the whole form
 };
 

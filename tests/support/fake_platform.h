@@ -69,8 +69,10 @@ class FakeWindowManager : public platform::WindowManager {
 public:
     void setWindowLevel(platform::WindowHandle window, int level) override { levels.push_back({window, level}); }
     void setTaskbarButton(platform::WindowHandle window, bool shown) override { taskbar.push_back({window, shown}); }
+    std::optional<platform::PointerTravel> pointerTravel() override { return travel; }
     std::vector<std::pair<platform::WindowHandle, int>> levels;
     std::vector<std::pair<platform::WindowHandle, bool>> taskbar;
+    std::optional<platform::PointerTravel> travel; // none: the window's own positions serve
 };
 
 class FakeSystemColours : public platform::SystemColours {

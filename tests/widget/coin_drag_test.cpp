@@ -49,6 +49,27 @@ TEST_F(CoinDrag, AnyButtonMovesTheFormWithTheGrabbedPointUnderThePointer)
     }
 }
 
+// On Wayland a window's pointer positions are relative to the surface the drag moves, and
+// sway keeps them relative to where it was at the press: those positions, taken as steps,
+// would add up. Where the desktop reports the pointer's own travel, the drag follows that.
+TEST_F(CoinDrag, WhereTheDesktopReportsThePointersTravelTheFormFollowsItNotItsOwnPositions)
+{
+    startWith({{"maximiseFormX", " 100"}, {"maximiseFormY", " 100"}});
+    const QPoint grabbed(50, 60);
+    platform.windowManager->travel = platform::PointerTravel{500, 500};
+    hover(formPosition() + grabbed);
+    press(formPosition() + grabbed, Qt::LeftButton);
+    for (const QPoint step : {QPoint(15, 10), QPoint(30, 20), QPoint(60, 40)}) {
+        platform.windowManager->travel = platform::PointerTravel{500.0 + step.x(), 500.0 + step.y()};
+        // The position in the window as it was at the press.
+        dragTo(formPosition() + grabbed + step, Qt::LeftButton);
+    }
+    release(formPosition() + grabbed + QPoint(60, 40), Qt::LeftButton);
+    EXPECT_EQ(formPosition(), QPoint(160, 140));
+    EXPECT_EQ(fileSetting("maximiseFormX"), " 160");
+    EXPECT_EQ(fileSetting("maximiseFormY"), " 140");
+}
+
 TEST_F(CoinDrag, NegativePositionIsSavedWithItsSign)
 {
     startWith({{"maximiseFormX", " 100"}, {"maximiseFormY", " 100"}});

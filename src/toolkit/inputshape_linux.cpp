@@ -1,6 +1,7 @@
 #include "toolkit/inputshape.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -9,9 +10,29 @@
 
 namespace copperkin::toolkit {
 
+namespace {
+
+// On Wayland a window's mask becomes its surface's input region; it does not clip what the
+// window draws. The mask is in the window's own units, not device pixels.
+void setWaylandInputRegion(QWindow& window, const QRegion& deviceRegion)
+{
+    const qreal ratio = window.devicePixelRatio();
+    QRegion region;
+    for (const QRect& rect : deviceRegion)
+        region += QRectF(rect.x() / ratio, rect.y() / ratio, rect.width() / ratio, rect.height() / ratio).toAlignedRect();
+    window.setMask(region);
+}
+
+} // namespace
+
 void setInputShape(QWidget& window, const QRegion& deviceRegion)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.testAttribute(Qt::WA_WState_Created)) return;
+    if (!window.testAttribute(Qt::WA_WState_Created)) return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (QWindow* handle = window.windowHandle()) setWaylandInputRegion(*handle, deviceRegion);
+        return;
+    }
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
 
