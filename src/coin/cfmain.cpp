@@ -90,20 +90,38 @@ void cfMain::unloadForm()
     planetForm_ = nullptr;
 }
 
+namespace {
+
+std::optional<platform::PointerTravel> pointerTravel()
+{
+    const auto& windows = platform::services().windowManager;
+    return windows ? windows->pointerTravel() : std::nullopt;
+}
+
+} // namespace
+
+void cfMain::planetForm_MouseDown(int, int, double, double)
+{
+    guarded({"planetForm_MouseDown", kModule}, [&] {
+        if (!planetForm_) return;
+        // Taken at the press, not at the last move before it: after a menu the desktop may
+        // give the coin no move of its own before the press.
+        anchorPlace_ = QPoint(planetForm_->left(), planetForm_->top());
+        anchorTravel_ = pointerTravel();
+    });
+}
+
 void cfMain::planetForm_MouseMove(int button, int, double x, double y)
 {
     guarded({"planetForm_MouseMove", kModule}, [&] {
         const cwPlanet* planet = this->planet();
         if ((planet && planet->Locked()) || isFlagSet(globals().ignoreMouse) || !planetForm_) return;
-        const auto& windows = platform::services().windowManager;
-        const std::optional<platform::PointerTravel> travel = windows ? windows->pointerTravel() : std::nullopt;
         if (button == 0) {
             lastMouseX_ = static_cast<float>(x);
             lastMouseY_ = static_cast<float>(y);
-            anchorPlace_ = QPoint(planetForm_->left(), planetForm_->top());
-            anchorTravel_ = travel;
             return;
         }
+        const std::optional<platform::PointerTravel> travel = pointerTravel();
         if (travel && anchorTravel_) {
             // The place where the drag began, plus how far the pointer has gone since.
             planetForm_->moveTo(static_cast<int>(anchorPlace_.x() + travel->x - anchorTravel_->x),

@@ -28,12 +28,15 @@ public:
     void savePosition(const char* procedure);
 
     void DblClick() override { planetForm_DblClick(); }
+    void MouseDown(int button, int shift, double x, double y) override { planetForm_MouseDown(button, shift, x, y); }
     void MouseMove(int button, int shift, double x, double y) override { planetForm_MouseMove(button, shift, x, y); }
     void MouseUp(int button, int shift, double x, double y) override { planetForm_MouseUp(button, shift, x, y); }
     void KeyDown(int keyCode, int shift) override { planetForm_KeyDown(keyCode, shift); }
     void QueryUnload() override { planetForm_QueryUnload(); }
 
     void planetForm_DblClick();
+    // Where the desktop reports the pointer's travel, a drag is measured from the press.
+    void planetForm_MouseDown(int button, int shift, double x, double y);
     void planetForm_MouseMove(int button, int shift, double x, double y);
     void planetForm_MouseUp(int button, int shift, double x, double y);
     void planetForm_KeyDown(int keyCode, int shift);
@@ -45,8 +48,8 @@ private:
     cwPlanet* planet_ = nullptr;
     float lastMouseX_ = 0;
     float lastMouseY_ = 0;
-    // Where a drag begins: the form's place and the pointer's travel at the last move
-    // without a button, where the desktop reports the travel.
+    // Where a drag begins: the form's place and the pointer's travel at the press, where
+    // the desktop reports the travel.
     QPoint anchorPlace_;
     std::optional<platform::PointerTravel> anchorTravel_;
 };

@@ -148,7 +148,12 @@ void Form::mouseMoveEvent(QMouseEvent* event)
     if (events_) events_->MouseMove(buttonsCode(event->buttons()), shiftCode(event->modifiers()), at.x(), at.y());
 }
 
-void Form::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Form::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = mapFromGlobal(event->globalPosition());
+    if (events_) events_->MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
+    event->accept();
+}
 
 void Form::contextMenuEvent(QContextMenuEvent* event)
 {

@@ -19,6 +19,7 @@ class FormEvents {
 public:
     virtual ~FormEvents() = default;
     virtual void DblClick() {}
+    virtual void MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void KeyDown(int /*keyCode*/, int /*shift*/) {}

@@ -19,23 +19,22 @@ readonly DESKTOP_COLOUR=2E8B57 ORDINARY_COLOUR=4080C0
 readonly COMPOSITORS="
 sway    layer-shell
 labwc   layer-shell
-kwin    layer-shell transparent_corner_shows_the_desktop drag_moves_it_and_the_file_says_where transparent_corner_takes_no_press menu_opens level_0_keeps_it_under_an_ordinary_window level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
+kwin    layer-shell transparent_corner_shows_the_desktop drag_moves_it_and_the_file_says_where transparent_corner_takes_no_press menu_opens menu_opens_again level_0_keeps_it_under_an_ordinary_window level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
 mutter  xwayland
 "
 
-# Every case of a layer surface, in the order they run on the one start. The menu comes after
-# the drag: when the first press the coin ever gets opens the menu and a click elsewhere puts
-# it away, Qt 6.8 drops the next press and the moves before it (a second right-click opens
-# nothing, a third does; a drag anchors where it was last given a move). The compositor's
-# messages are the same either way; once the coin has had a left click, the menu opens again
-# each time.
+# Every case of a layer surface, in the order they run on the one start. The menu opens twice
+# in a row, and the drag comes after it: a quick second right-click is a press like the first,
+# and a drag is measured from its press even when the compositor gave the coin no move of its
+# own after the menu.
 readonly LAYER_SHELL_CASES=(
     is_a_layer_surface_at_its_saved_place
     transparent_corner_shows_the_desktop
+    menu_opens
+    menu_opens_again
     level_0_keeps_it_under_an_ordinary_window
     drag_moves_it_and_the_file_says_where
     transparent_corner_takes_no_press
-    menu_opens
     level_2_after_a_restart_keeps_its_place_over_an_ordinary_window
     preferences_open_as_an_ordinary_window
 )
@@ -90,7 +89,8 @@ LABWC
         mutter)
             # Its XWayland wants the sockets' folder as an X server leaves it; mutter tells
             # its own child where the displays are and how to be let in.
-            mkdir -p -m 1777 /tmp/.X11-unix
+            # (one an earlier server made may have another mode).
+            mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
             e2e_start_session_bus
             e2e_spawn mutter --wayland --headless --virtual-monitor "${OUTPUT_WIDTH}x$OUTPUT_HEIGHT" -- \
                 bash -c 'echo "$DISPLAY $XAUTHORITY" >"$1"; exec sleep 1000' displays "$E2E_TMP/displays" \
@@ -214,6 +214,8 @@ case_menu_opens() {
     click 1
     e2e_wait_until menu_is_gone || e2e_fail "a click elsewhere left the menu up"
 }
+
+case_menu_opens_again() { case_menu_opens; }
 
 ordinary_window_covers() { [[ "$(pixel_at 1000 600)" == "$ORDINARY_COLOUR" ]]; }
 start_ordinary_window() {

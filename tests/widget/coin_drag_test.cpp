@@ -58,9 +58,11 @@ TEST_F(CoinDrag, WhereTheDesktopReportsThePointersTravelTheFormFollowsItNotItsOw
     const QPoint grabbed(50, 60);
     platform.windowManager->travel = platform::PointerTravel{500, 500};
     hover(formPosition() + grabbed);
+    // Over the menu and back, with no move on the coin in between: the drag counts from the press.
+    platform.windowManager->travel = platform::PointerTravel{-360, 844};
     press(formPosition() + grabbed, Qt::LeftButton);
     for (const QPoint step : {QPoint(15, 10), QPoint(30, 20), QPoint(60, 40)}) {
-        platform.windowManager->travel = platform::PointerTravel{500.0 + step.x(), 500.0 + step.y()};
+        platform.windowManager->travel = platform::PointerTravel{-360.0 + step.x(), 844.0 + step.y()};
         // The position in the window as it was at the press.
         dragTo(formPosition() + grabbed + step, Qt::LeftButton);
     }
