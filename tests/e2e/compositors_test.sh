@@ -87,9 +87,9 @@ LABWC
                 --height "$OUTPUT_HEIGHT" >"$E2E_TMP/compositor.log" 2>&1
             ;;
         mutter)
-            # Its XWayland wants the sockets' folder as an X server leaves it; mutter tells
-            # its own child where the displays are and how to be let in.
-            # (one an earlier server made may have another mode).
+            # Its XWayland wants the sockets' folder as an X server leaves it, open to all,
+            # whatever an earlier server made of it; mutter tells its own child where the
+            # displays are and how to be let in.
             mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
             e2e_start_session_bus
             e2e_spawn mutter --wayland --headless --virtual-monitor "${OUTPUT_WIDTH}x$OUTPUT_HEIGHT" -- \
