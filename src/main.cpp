@@ -52,8 +52,10 @@ void holdOrReportFatal(QtMsgType type, const QMessageLogContext&, const QString&
     std::_Exit(2);
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // Whether the display's choice made the coin's windows layer surfaces.
 bool layerSurfacesChosen = false;
+#endif
 
 // Chooses how the program reaches the display (see platform/linux/display_choice.h), once;
 // false when there is none to reach.
