@@ -43,6 +43,12 @@ right-click it for its menu and a preferences window that edits every setting.")
 # Its click sounds come from copperkin-sound; the help pages and links open through
 # xdg-open. Without either the program still runs.
 set(CPACK_DEBIAN_COPPERKIN_PACKAGE_RECOMMENDS "copperkin-sound (= ${CPACK_DEBIAN_PACKAGE_VERSION}), xdg-utils")
+# Built to make the coin a layer surface, the program takes Qt's Wayland platform where the
+# compositor offers layer-shell; that platform and LayerShellQt's shell integration are
+# plugins, loaded at run time, which dpkg-shlibdeps does not see.
+if(COPPERKIN_LAYER_SHELL)
+    set(CPACK_DEBIAN_COPPERKIN_PACKAGE_DEPENDS "qt6-wayland, layer-shell-qt")
+endif()
 
 set(CPACK_DEBIAN_SOUND_PACKAGE_NAME copperkin-sound)
 set(CPACK_DEBIAN_SOUND_PACKAGE_SECTION sound)
