@@ -39,8 +39,11 @@ build_system_tarball() {
 }
 
 system="$(mktemp -d "/var/tmp/copperkin-debian$(minimal_debian_release).XXXXXX")"
-trap 'minimal_debian_unmount "$system"; rm -rf --one-file-system "$system"' EXIT
+trap 'umount --recursive --lazy "$system" 2>/dev/null || true; minimal_debian_unmount "$system"; rm -rf --one-file-system "$system"' EXIT
 minimal_debian_unpack "$system" "$(build_system_tarball)"
+# Its root is a mount of its own, as a machine's is: what runs inside can then make mount
+# namespaces of its own (the package test's clean Debian, the unit test that fills a disk).
+mount --rbind "$system" "$system"
 # Devices (shared memory among them) and the kernel's view of the machine, for the
 # display server and the tests; the project where it is here.
 mount --rbind /dev "$system/dev"
