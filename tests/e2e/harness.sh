@@ -152,12 +152,14 @@ e2e_no_window_manager() { E2E_WINDOW_MANAGER=""; }
 
 # A window manager announces itself before it takes windows on, and a window mapped in
 # between can stay unmapped for good. A probe window that gets its frame shows it is ready.
+# The probe is the window xev says it made: mutter 48's frames carry the title of the
+# window they hold, so a search by name can find the frame instead.
 window_manager_takes_windows_on() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || return 1
-    xev -name copperkin-probe -geometry 1x1+0+0 >/dev/null 2>&1 &
+    xev -name copperkin-probe -geometry 1x1+0+0 >"$E2E_TMP/probe" 2>&1 &
     local probe_pid=$! probe="" framed=1
     for _ in $(seq 20); do
-        probe="$(xdotool search --name '^copperkin-probe$' 2>/dev/null | head -n1)"
+        probe="$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$E2E_TMP/probe")"
         if [[ -n "$probe" ]] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; then
             framed=0
             break
