@@ -173,11 +173,12 @@ window_manager_takes_windows_on() {
 
 # The desktops' own window managers want a session bus, as they have on their desktops:
 # one of the test's own, stopped with the rest (dbus-run-session would leave its bus
-# behind when stopped), without the accessibility bus that GTK would start beside it.
+# behind when stopped), without the accessibility bus that GTK would start beside it
+# (GTK 3 asks for it unless NO_AT_BRIDGE, GTK 4, as in mutter 48's frames, unless GTK_A11Y=none).
 e2e_start_session_bus() {
     e2e_spawn dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus"
     e2e_wait_until test -s "$E2E_TMP/bus" || e2e_fail "the session bus did not start"
-    export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$E2E_TMP/bus")" NO_AT_BRIDGE=1
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$E2E_TMP/bus")" NO_AT_BRIDGE=1 GTK_A11Y=none
 }
 
 e2e_start_display() {
