@@ -118,9 +118,10 @@ ordinary_window_drawn() {
 start_ordinary_window() {
     e2e_spawn xmessage -geometry 500x500+$((SAVED_LEFT - 100))+$((SAVED_TOP - 100)) -name ordinary \
         -bg "#$ORDINARY_COLOUR" ordinary >/dev/null 2>&1
-    e2e_wait_until bash -c 'xdotool search --onlyvisible --name "^ordinary$" >/dev/null' \
+    # Found by its class, which it has alone: mutter 48's frame around it carries its title.
+    e2e_wait_until bash -c 'xdotool search --onlyvisible --classname "^ordinary$" >/dev/null' \
         || e2e_fail "the ordinary window did not appear"
-    ORDINARY="$(xdotool search --onlyvisible --name '^ordinary$' | head -n1)"
+    ORDINARY="$(xdotool search --onlyvisible --classname '^ordinary$' | head -n1)"
     e2e_wait_until ordinary_window_drawn || e2e_fail "the ordinary window was not drawn"
 }
 coin_is_covered() { [[ "$(coin_centre_pixel)" == "$ORDINARY_COLOUR" ]]; }

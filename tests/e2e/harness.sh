@@ -152,12 +152,14 @@ e2e_no_window_manager() { E2E_WINDOW_MANAGER=""; }
 
 # A window manager announces itself before it takes windows on, and a window mapped in
 # between can stay unmapped for good. A probe window that gets its frame shows it is ready.
+# The probe is the window xev says it made: mutter 48's frames carry the title of the
+# window they hold, so a search by name can find the frame instead.
 window_manager_takes_windows_on() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || return 1
-    xev -name copperkin-probe -geometry 1x1+0+0 >/dev/null 2>&1 &
+    xev -name copperkin-probe -geometry 1x1+0+0 >"$E2E_TMP/probe" 2>&1 &
     local probe_pid=$! probe="" framed=1
     for _ in $(seq 20); do
-        probe="$(xdotool search --name '^copperkin-probe$' 2>/dev/null | head -n1)"
+        probe="$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$E2E_TMP/probe")"
         if [[ -n "$probe" ]] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; then
             framed=0
             break
@@ -171,11 +173,12 @@ window_manager_takes_windows_on() {
 
 # The desktops' own window managers want a session bus, as they have on their desktops:
 # one of the test's own, stopped with the rest (dbus-run-session would leave its bus
-# behind when stopped), without the accessibility bus that GTK would start beside it.
+# behind when stopped), without the accessibility bus that GTK would start beside it
+# (GTK 3 asks for it unless NO_AT_BRIDGE, GTK 4, as in mutter 48's frames, unless GTK_A11Y=none).
 e2e_start_session_bus() {
     e2e_spawn dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus"
     e2e_wait_until test -s "$E2E_TMP/bus" || e2e_fail "the session bus did not start"
-    export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$E2E_TMP/bus")" NO_AT_BRIDGE=1
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$E2E_TMP/bus")" NO_AT_BRIDGE=1 GTK_A11Y=none
 }
 
 e2e_start_display() {
