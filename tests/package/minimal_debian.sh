@@ -11,7 +11,6 @@
 #   minimal_debian_unmount FOLDER  undoes the mounts, before FOLDER is removed
 #   minimal_debian_release         the release's number, as its package names say it (12, 13)
 
-readonly MINIMAL_DEBIAN_HOST_SOURCES=/etc/apt/sources.list.d/debian.sources
 MINIMAL_DEBIAN_HOST_SUITE="$(. /etc/os-release && echo "$VERSION_CODENAME")"
 readonly MINIMAL_DEBIAN_HOST_SUITE
 MINIMAL_DEBIAN_SUITE="${MINIMAL_DEBIAN_SUITE:-$MINIMAL_DEBIAN_HOST_SUITE}"
@@ -28,17 +27,44 @@ minimal_debian_release() {
     esac
 }
 
-# This machine's sources with its release's suites (trixie, trixie-updates,
-# trixie-security) turned into the chosen one's. One suite at a time, again until none is
-# left: neighbours on a line ("Suites: bookworm bookworm-updates") share the blank between
-# them, which one pass would take for the first alone.
+# This machine's Debian sources: the deb822 files that name Debian's archive keyring (the
+# installer's and Debian's images' debian.sources, the one mmdebstrap writes), or else the
+# one-line sources.list of a system upgraded from an older release. Other vendors' sources
+# stay out: their packages have no place in a clean Debian.
+minimal_debian_host_deb822_files() {
+    grep -l '^Signed-By:.*debian-archive-keyring' /etc/apt/sources.list.d/*.sources 2>/dev/null || true
+}
+
+minimal_debian_host_sources() {
+    local files file separator=""
+    mapfile -t files < <(minimal_debian_host_deb822_files)
+    if ((${#files[@]})); then
+        for file in "${files[@]}"; do
+            printf '%s' "$separator"
+            cat "$file"
+            separator=$'\n'
+        done
+    else
+        grep -E '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list 2>/dev/null || true
+    fi
+}
+
+# How mmdebstrap is to read them: a file's suffix tells it the format.
+minimal_debian_sources_suffix() {
+    [[ -n "$(minimal_debian_host_deb822_files)" ]] && echo .sources || echo .list
+}
+
+# The host's sources with its release's suites (trixie, trixie-updates, trixie-security)
+# turned into the chosen one's. One suite at a time, again until none is left: neighbours
+# on a line ("Suites: bookworm bookworm-updates") share the blank between them, which one
+# pass would take for the first alone.
 minimal_debian_sources() {
     if [[ "$MINIMAL_DEBIAN_SUITE" == "$MINIMAL_DEBIAN_HOST_SUITE" ]]; then
-        cat "$MINIMAL_DEBIAN_HOST_SOURCES"
+        minimal_debian_host_sources
         return
     fi
-    sed -E ":again; s/(^|[[:space:]])$MINIMAL_DEBIAN_HOST_SUITE(-|[[:space:]]|\$)/\1$MINIMAL_DEBIAN_SUITE\2/; t again" \
-        "$MINIMAL_DEBIAN_HOST_SOURCES"
+    minimal_debian_host_sources |
+        sed -E ":again; s/(^|[[:space:]])$MINIMAL_DEBIAN_HOST_SUITE(-|[[:space:]]|\$)/\1$MINIMAL_DEBIAN_SUITE\2/; t again"
 }
 
 minimal_debian_tarball() {
@@ -48,8 +74,13 @@ minimal_debian_tarball() {
     if [[ ! -f "$tarball" ]]; then
         mkdir -p "$MINIMAL_DEBIAN_CACHE"
         echo "making a minimal Debian $(minimal_debian_release) with mmdebstrap into $tarball" >&2
-        sources="$(mktemp --suffix=.sources)"
+        sources="$(mktemp --suffix="$(minimal_debian_sources_suffix)")"
         minimal_debian_sources >"$sources"
+        [[ -s "$sources" ]] || {
+            echo "no Debian sources found in /etc/apt (sources.list.d/*.sources or sources.list)" >&2
+            rm -f "$sources"
+            return 1
+        }
         mmdebstrap --quiet "${MINIMAL_DEBIAN_OPTIONS[@]}" "$tarball.part" "$sources" >&2 \
             && mv "$tarball.part" "$tarball" || { rm -f "$sources"; return 1; }
         rm -f "$sources"
