@@ -363,10 +363,20 @@ e2e_capture_screen() {
     mkdir -p "$(dirname "$picture")"
     import -display "$DISPLAY" -window root "$picture" 2>/dev/null && echo "the screen: $picture" >&2
     [[ -n "$COIN_PID" ]] || return 0
+    local windows
+    windows="$(xdotool search --pid "$COIN_PID" 2>/dev/null)" || true
     echo "the program's windows (the coin's is $COIN_WINDOW):" >&2
-    for window in $(xdotool search --pid "$COIN_PID" 2>/dev/null); do
+    for window in $windows; do
         echo "  $(e2e_window_description "$window")" >&2
     done
+    [[ -z "$windows" ]] || return 0
+    # None carries the program's process id: whose are the windows with its titles, and
+    # which of its processes (Wine's among them) run?
+    echo "no window of process $COIN_PID; the windows of its titles, with their processes:" >&2
+    for window in $(xdotool search --name '^(planet Widget|Copperkin)$' 2>/dev/null); do
+        echo "  $(e2e_window_description "$window") $(xprop -id "$window" _NET_WM_PID 2>/dev/null)" >&2
+    done
+    ps -eo pid,ppid,stat,args | grep -E '[C]opperkin|[w]ine|\.[e]xe' | sed 's/^/  /' >&2 || true
 }
 
 e2e_window_description() {
