@@ -377,6 +377,9 @@ e2e_capture_screen() {
         echo "  $(e2e_window_description "$window") $(xprop -id "$window" _NET_WM_PID 2>/dev/null)" >&2
     done
     ps -eo pid,ppid,stat,args | grep -E '[C]opperkin|[w]ine|\.[e]xe' | sed 's/^/  /' >&2 || true
+    # None at all would mean its windows went to no X display.
+    [[ -z "${E2E_WINE_PREFIX:-}" ]] ||
+        echo "X events Wine took for the program: $(grep -ac ':trace:event:' "$E2E_TMP/program.log")" >&2
 }
 
 e2e_window_description() {
