@@ -85,6 +85,10 @@ int main(int argc, char* argv[])
 {
     const copperkin::testing::TempHome home;
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt 6.8 asks the desktop portal for its version as it starts; the watcher of that
+    // call is freed only by its answer, which these tests (no event loop, no session bus)
+    // never take, and the leak checker would count it. They need no portal.
+    qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
