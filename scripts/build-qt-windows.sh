@@ -61,15 +61,14 @@ trap 'rm -rf "$work"' EXIT
 # leaves the machine's sources alone.
 apt_dir="$work/apt"
 mkdir -p "$apt_dir/lists/partial"
-if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
-    sed -n 's/^Types: deb$/Types: deb-src/; /^\(Types\|URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' \
-        /etc/apt/sources.list.d/debian.sources > "$apt_dir/debian-src.sources"
-fi
-if [[ -f /etc/apt/sources.list ]]; then
-    sed -n 's/^deb\s/deb-src /p' /etc/apt/sources.list > "$apt_dir/debian-src.list"
-fi
+source "$root/scripts/debian-sources.sh"
+for file in $(debian_deb822_sources); do
+    sed -n 's/^Types: deb$/Types: deb-src/; /^\(Types\|URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' "$file"
+    echo
+done >"$apt_dir/debian-src.sources"
+debian_one_line_sources | sed 's/^[[:space:]]*deb[[:space:]]/deb-src /' >"$apt_dir/debian-src.list"
 if ! grep -qs '^\(Types: \)\?deb-src' "$apt_dir/debian-src.sources" "$apt_dir/debian-src.list"; then
-    log "This machine's apt sources (/etc/apt/sources.list.d/debian.sources or /etc/apt/sources.list)"
+    log "This machine's apt sources (/etc/apt/sources.list.d/*.sources, /etc/apt/sources.list)"
     log "name no Debian archive to fetch the source of qt6-base $version from."
     log "Add the Debian archive to them (a 'deb' entry is enough) and run this again."
     exit 1

@@ -27,17 +27,12 @@ minimal_debian_release() {
     esac
 }
 
-# This machine's Debian sources: the deb822 files that name Debian's archive keyring (the
-# installer's and Debian's images' debian.sources, the one mmdebstrap writes), or else the
-# one-line sources.list of a system upgraded from an older release. Other vendors' sources
-# stay out: their packages have no place in a clean Debian.
-minimal_debian_host_deb822_files() {
-    grep -l '^Signed-By:.*debian-archive-keyring' /etc/apt/sources.list.d/*.sources 2>/dev/null || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/debian-sources.sh"
 
+# The deb822 files if there are any, else sources.list: mmdebstrap reads one format.
 minimal_debian_host_sources() {
     local files file separator=""
-    mapfile -t files < <(minimal_debian_host_deb822_files)
+    mapfile -t files < <(debian_deb822_sources)
     if ((${#files[@]})); then
         for file in "${files[@]}"; do
             printf '%s' "$separator"
@@ -45,13 +40,13 @@ minimal_debian_host_sources() {
             separator=$'\n'
         done
     else
-        grep -E '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list 2>/dev/null || true
+        debian_one_line_sources
     fi
 }
 
 # How mmdebstrap is to read them: a file's suffix tells it the format.
 minimal_debian_sources_suffix() {
-    [[ -n "$(minimal_debian_host_deb822_files)" ]] && echo .sources || echo .list
+    [[ -n "$(debian_deb822_sources)" ]] && echo .sources || echo .list
 }
 
 # The host's sources with its release's suites (trixie, trixie-updates, trixie-security)
