@@ -88,6 +88,14 @@ set(qt_package "${CMAKE_MATCH_1}")
 string(REGEX MATCH "\nVersion: ([^\n]+)" _ "${dsc_text}")
 set(qt_package_version "${CMAKE_MATCH_1}")
 string(REGEX REPLACE "^([0-9.]+).*" "\\1" qt_version "${qt_package_version}")
+# The Debian release whose source package this Qt is built from: the build machine's.
+file(STRINGS /etc/os-release debian_release REGEX "^VERSION_ID=")
+string(REGEX REPLACE "^VERSION_ID=\"?([0-9]+).*" "\\1" debian_release "${debian_release}")
+# The plugins, each from the folder of its kind under Qt's plugins/.
+set(qt_plugins ${QT_FILES})
+list(FILTER qt_plugins INCLUDE REGEX "/")
+list(TRANSFORM qt_plugins PREPEND "  plugins/")
+list(JOIN qt_plugins "\n" qt_plugins)
 string(REGEX MATCH "\nChecksums-Sha256:\n(( [^\n]+\n)+)" _ "${dsc_text}")
 set(qt_source_files "${CMAKE_MATCH_1}")
 file(READ "${QT_SOURCE}/debian-copyright" qt_copyright_file)
@@ -106,21 +114,21 @@ ${qt_package}, version ${qt_package_version} (Debian's patches applied), with
 mingw-w64. Its files, with their SHA-256 sums (from ${dsc_name}):
 ${qt_source_files}
 The source and the recipe (LGPL-3.0, section 4, and GPL-3.0, section 6):
-- Qt's source is Debian's source package named above: on Debian 12,
+- Qt's source is Debian's source package named above: on Debian ${debian_release},
   \"apt-get source ${qt_package}=${qt_package_version}\", or from
   https://snapshot.debian.org/package/${qt_package}/${qt_package_version}/
 - How it was configured and built is in Copperkin's source archive, published
   with this release: scripts/build-qt-windows.sh, cmake/qt-windows.cmake (the
   options) and cmake/mingw-w64-x86_64.cmake (the compilers).
 
-To rebuild and replace them: on Debian 12, unpack Copperkin's source archive,
-change Qt's source or the recipe as you wish, and run
+To rebuild and replace them: on Debian ${debian_release}, unpack Copperkin's source
+archive, change Qt's source or the recipe as you wish, and run
 \"bash scripts/build-qt-windows.sh\"; its last line is the folder of the new Qt.
 Copy its bin/Qt6Core.dll, bin/Qt6Gui.dll and bin/Qt6Widgets.dll to the top of
-this folder, and its plugins/platforms/qwindows.dll,
-plugins/styles/qwindowsvistastyle.dll and plugins/imageformats/qjpeg.dll to the
-folders of the same names here. Copperkin.exe loads them from its own folder
-at its next start; any Qt ${qt_version} built this way works with it.
+this folder, and its plugins to the folders of the same names here:
+${qt_plugins}
+Copperkin.exe loads them from its own folder at its next start; any Qt
+${qt_version} built this way works with it.
 
 ${lgpl}
 ${gpl}")

@@ -5,13 +5,20 @@
 # libraries link. The program itself carries its runtime (see the toolchain file). Beside
 # them: Copperkin's LICENSE and the notices of everything else (windows-notices.cmake).
 
+# The Windows style's plugin: the Vista style's up to Qt 6.6, from 6.7 on the "modern"
+# one, which holds it and the Windows 11 style.
+if(TARGET Qt6::QModernWindowsStylePlugin)
+    set(windows_style_plugin Qt6::QModernWindowsStylePlugin)
+else()
+    set(windows_style_plugin Qt6::QWindowsVistaStylePlugin)
+endif()
 # The Qt libraries and plugins that ship, each with its folder in the program's folder.
 set(COPPERKIN_QT_SHIPPED
     Qt6::Core                        .
     Qt6::Gui                         .
     Qt6::Widgets                     .
     Qt6::QWindowsIntegrationPlugin   platforms
-    Qt6::QWindowsVistaStylePlugin    styles
+    ${windows_style_plugin}          styles
     Qt6::QJpegPlugin                 imageformats)
 set(COPPERKIN_MINGW_RUNTIME libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 

@@ -25,7 +25,10 @@ test_zip_holds_what_the_program_needs() {
     folder="$(dirname "$E2E_PROGRAM")"
     local -A shipped=() needed=()
     for file in "$folder"/*.dll; do shipped[$(basename "$file" | lower)]=1; done
-    for file in Copperkin.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll \
+    # The Windows style: the Vista style's plugin up to Qt 6.6, the "modern" one from 6.7.
+    local style=styles/qwindowsvistastyle.dll
+    [[ ! -f "$folder/styles/qmodernwindowsstyle.dll" ]] || style=styles/qmodernwindowsstyle.dll
+    for file in Copperkin.exe platforms/qwindows.dll "$style" imageformats/qjpeg.dll \
         resources/images/Copperkin.png resources/sounds/till.wav resources/txt/about.txt help/Help.chm; do
         [[ -f "$folder/$file" ]] || e2e_fail "$file is missing from the program folder"
     done
