@@ -9,6 +9,12 @@
 cmake_minimum_required(VERSION 3.22)
 include("${INPUTS}")
 
+# SipHash (in QHash) has its own folder from Qt 6.5 on.
+set(siphash src/3rdparty/siphash)
+if(NOT EXISTS "${QT_SOURCE}/attributions/${siphash}")
+    set(siphash src/corelib/tools)
+endif()
+
 # What each shipped Qt DLL holds of the code Qt bundles, by the folder of its
 # qt_attribution.json in the Qt source tree. cmake/qt-windows.cmake keeps zlib, PCRE2,
 # libpng, libjpeg, HarfBuzz and double-conversion bundled (linked in as Qt's Bundled*
@@ -26,7 +32,7 @@ set(qt_bundled
     Qt6Core.dll              src/3rdparty/sha3
     Qt6Core.dll              src/3rdparty/rfc6234
     Qt6Core.dll              src/3rdparty/blake2
-    Qt6Core.dll              src/corelib/tools               # SipHash in QHash
+    Qt6Core.dll              ${siphash}
     Qt6Core.dll              src/corelib/text                # Unicode character and locale data
     Qt6Gui.dll               src/3rdparty/libpng             # libQt6BundledLibpng.a
     Qt6Gui.dll               src/3rdparty/harfbuzz-ng        # libQt6BundledHarfbuzz.a
@@ -34,6 +40,12 @@ set(qt_bundled
     Qt6Gui.dll               src/gui/painting                # raster, image scaling, QRegion
     Qt6Gui.dll               src/gui/text                    # glyph names of QPdfWriter
     imageformats/qjpeg.dll   src/3rdparty/libjpeg)           # libQt6BundledLibjpeg.a
+# Qt GUI's RHI has a Direct3D 12 backend from Qt 6.6 on (Debian 13's Qt, not Debian 12's).
+if(EXISTS "${QT_SOURCE}/attributions/src/3rdparty/D3D12MemoryAllocator")
+    list(APPEND qt_bundled
+        Qt6Gui.dll           src/3rdparty/D3D12MemoryAllocator
+        Qt6Gui.dll           src/gui/rhi)                    # its mipmap shader
+endif()
 
 set(rule "===============================================================================")
 set(notices "")
