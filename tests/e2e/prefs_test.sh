@@ -28,8 +28,7 @@ test_size_and_window_level_changed_and_saved() {
 
     click_tab 6615 # Window
     e2e_wait_until setting_is lastSelectedTab window || e2e_fail "the Window tab was not chosen"
-    click_twips $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 150)) # the window level list
-    e2e_wait_until e2e_menu_is_open || e2e_fail "the window level list did not open"
+    open_list_at $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 150)) "window level list"
     xdotool key Down Return
 
     # Save, below the Window panel (6300 high).
@@ -50,8 +49,7 @@ test_save_keeps_the_size_the_wheel_gave() {
     e2e_wait_until setting_is gaugeSize 56 || e2e_fail "the wheel did not resize the coin"
 
     open_prefs_from_the_menu
-    click_twips $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 150)) # the window level list
-    e2e_wait_until e2e_menu_is_open || e2e_fail "the window level list did not open"
+    open_list_at $((240 + 120 + 2400 + 600)) $((1150 + 270 + 300 + 150)) "window level list"
     xdotool key Down Return
     click_twips $((5980 + 660)) $((1150 + 6300 + 150 + 180)) # Save
     e2e_wait_until setting_is windowLevel 2 || e2e_fail "windowLevel was not saved"

@@ -23,6 +23,21 @@ click_twips() {
     xdotool click 1
 }
 
+# Clicks the closed list (combo box) at twips X Y and waits for it to open; NAME is what the
+# failure calls it. Qt 6.7 and later (their Windows style is the "modern" plugin) under
+# Wine (seen with Qt 6.8 and Wine 10) shut a list's first popup as it opens: the popup's window is mapped, another
+# top-level window of the program is made, and the popup's window is unmapped and
+# destroyed (Qt 6.4 under the same Wine opens it). There the list is clicked once more.
+open_list_at() {
+    click_twips "$1" "$2"
+    if [[ -f "$(dirname "$E2E_PROGRAM")/styles/qmodernwindowsstyle.dll" ]] \
+        && ! E2E_WAIT=5 e2e_wait_until e2e_menu_is_open; then
+        echo "the $3 did not open at the first click (Qt's modern Windows style under Wine): clicking once more" >&2
+        click_twips "$1" "$2"
+    fi
+    e2e_wait_until e2e_menu_is_open || e2e_fail "the $3 did not open"
+}
+
 # The centre of a tab's icon, by the tab's left edge.
 click_tab() { click_twips $(($1 + 165 + 300)) $((-15 + 225 + 300)); }
 
