@@ -188,6 +188,9 @@ e2e_start_display() {
     E2E_PIDS+=($!)
     e2e_wait_until test -s "$fd_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$fd_file")"
+    # A Wine session of the prefix that runs now began without this display, and its desktop
+    # would keep the program's windows off it (they go to Wine's null display, 1024x768).
+    [[ -z "${E2E_WINE_PREFIX:-}" ]] || e2e_wine_stop
     # Without a compositor the transparent background would be black; those window managers
     # that composite themselves bring their own.
     local compositor=(xcompmgr) manager=()
